@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "game/GameWindow.h"
+#include "menu/MenuWindow.h"
+
+class RandomSource;
+class Waiter;
+struct GlobaleVari;
+
+// The one place that knows both windows and hands the program over between them: Start opens a
+// game table, a lost match brings back a fresh start screen.
+class Navigator : public QObject {
+    Q_OBJECT
+
+public:
+    using WaiterFactory = std::function<std::unique_ptr<Waiter>()>;
+
+    Navigator(GlobaleVari& vari, RandomSource& random, WaiterFactory makeWaiter);
+
+    // Loads a fresh start screen and shows it.
+    MenuWindow* showMenu();
+
+    MenuWindow* menu() const { return menu_; }
+    GameWindow* game() const { return game_; }
+
+private:
+    void startMatch();
+
+    GlobaleVari& vari_;
+    RandomSource& random_;
+    WaiterFactory makeWaiter_;
+    QPointer<MenuWindow> menu_;
+    QPointer<GameWindow> game_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/Dice.h"
+
+struct GlobaleVari;
+class RandomSource;
+class Tisch;
+
+// The state of a round on the table, and the routines every turn shares: the throw and the
+// penalty drink.
+class Runde {
+public:
+    Runde(Tisch& tisch, GlobaleVari& vari, RandomSource& random);
+
+    bool erster_wurf = true;
+    std::int16_t vorgabe = noClaim;  // the rank the next announcement must beat
+    std::int16_t wurf = 0;           // rank of the latest throw, whoever threw
+    std::int16_t ansage = 0;         // rank of the latest announcement, whoever made it
+    std::int16_t wuerfel1 = 0;
+    std::int16_t wuerfel2 = 0;
+
+    // Throws a pair into wuerfel1 and wuerfel2 and returns its rank (not yet stored in wurf).
+    std::int16_t werfen();
+
+    // The seat takes a penalty drink. Returns true when it ended the match: the caller must
+    // stop at once.
+    bool strafe_trinken(std::int16_t seat);
+
+    Tisch& tisch() { return tisch_; }
+    GlobaleVari& vari() { return vari_; }
+    RandomSource& random() { return random_; }
+
+private:
+    Tisch& tisch_;
+    GlobaleVari& vari_;
+    RandomSource& random_;
+};

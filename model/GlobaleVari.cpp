@@ -1,0 +1,3 @@
+#include "model/GlobaleVari.h"
+
+GlobaleVari globale_vari;

@@ -1,0 +1,35 @@
+# Helpers for the end-to-end tests; they run under xvfb-run with a real X server.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Prints the ids of the visible windows whose title is exactly "Pluffern".
+pluffern_windows() {
+    xdotool search --onlyvisible --name '^Pluffern$' 2>/dev/null || true
+}
+
+# Waits up to 10 s until exactly $1 "Pluffern" windows are visible.
+wait_for_windows() {
+    local want=$1
+    for _ in $(seq 100); do
+        [ "$(pluffern_windows | wc -l)" -eq "$want" ] && return 0
+        sleep 0.1
+    done
+    fail "expected $want Pluffern window(s), saw $(pluffern_windows | wc -l)"
+}
+
+# Clicks at window-relative pixel ($2, $3) of window $1.
+click_at() {
+    xdotool mousemove --window "$1" "$2" "$3" && sleep 0.2 && xdotool click 1
+}
+
+# Prints the colour of the pixel at window-relative ($2, $3) of window $1 as "r,g,b".
+pixel_of() {
+    local shot
+    shot=$(mktemp --suffix=.png)
+    import -window "$1" "$shot"
+    convert "$shot" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)],%[fx:int(255*p{'"$2"','"$3"'}.g)],%[fx:int(255*p{'"$2"','"$3"'}.b)]' info:
+    rm -f "$shot"
+}

@@ -1,0 +1,199 @@
+#include <QtTest>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <ctime>
+
+#include "game/speech/Warten.h"
+#include "ui/ErrorGuard.h"
+#include "ui/Label.h"
+#include "ui/Picture.h"
+#include "ui/PictureFiles.h"
+#include "ui/Shape.h"
+
+namespace {
+
+double cpuSeconds()
+{
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+}  // namespace
+
+class ControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Geometry lives in twips; pixels are derived, so many small steps lose no fraction.
+    void twipGeometryKeepsFractionsOfAPixel()
+    {
+        QWidget window;
+        Shape gauge(&window, {6000, 6720, 100, 600}, QColor(255, 0, 0), QColor(192, 192, 255));
+        QCOMPARE(gauge.geometry(), QRect(400, 448, 7, 40));
+        for (int drink = 0; drink < 10; ++drink) {
+            gauge.setWidthTwips(gauge.widthTwips() + 45.0f);
+        }
+        QCOMPARE(gauge.widthTwips(), 550.0f);
+        QCOMPARE(gauge.geometry().width(), 37);  // 6550 / 15 rounds to 437, minus 400
+    }
+
+    // Shapes are drawings: the mouse passes through them to the window.
+    void shapesAreNotHitByTheMouse()
+    {
+        QWidget window;
+        Shape bar(&window, {0, 0, 1575, 255}, QColor(128, 128, 255), Qt::black);
+        QVERIFY(bar.testAttribute(Qt::WA_TransparentForMouseEvents));
+        bar.setFillColor(QColor(153, 153, 255));
+        QCOMPARE(bar.fillColor(), QColor(153, 153, 255));
+    }
+
+    // A caption that looks like markup is shown exactly as typed.
+    void labelsShowMarkupLiterally_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("bold") << QStringLiteral("<b>x</b>");
+        QTest::newRow("image") << QStringLiteral("<img src=\"/etc/passwd\">");
+        QTest::newRow("entity") << QStringLiteral("&lt;Ulbo&gt;");
+    }
+    void labelsShowMarkupLiterally()
+    {
+        QFETCH(QString, caption);
+        QWidget window;
+        Label label(&window, {0, 0, 2295, 255}, caption);
+        QCOMPARE(label.textFormat(), Qt::PlainText);
+        QCOMPARE(label.text(), caption);
+        QCOMPARE(label.caption(), caption);
+    }
+
+    // The caption keeps its carriage returns; what is shown breaks the lines there.
+    void carriageReturnsBreakTheShownLines()
+    {
+        QWidget window;
+        Label label(&window, {0, 0, 6975, 5415});
+        label.setCaption(QStringLiteral("Hilfe\r\rInhalt:"));
+        QCOMPARE(label.caption(), QStringLiteral("Hilfe\r\rInhalt:"));
+        QCOMPARE(label.text(), QStringLiteral("Hilfe\n\nInhalt:"));
+    }
+
+    // A picture is shown at its own size from the control's top-left corner, never scaled.
+    void picturesAreShownUnscaled()
+    {
+        QWidget window;
+        QPixmap pixmap(18, 30);
+        pixmap.fill(Qt::red);
+        Picture picture(&window, {4680, 3720, 270, 600}, pixmap);
+        QVERIFY(!picture.hasScaledContents());
+        QCOMPARE(picture.pixmap().size(), QSize(18, 30));
+        QCOMPARE(picture.alignment(), Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(picture.geometry(), QRect(312, 248, 18, 40));
+    }
+
+    // The picture folder is the one beside the program, whatever the working directory is.
+    void picturesComeFromTheProgramsOwnFolder()
+    {
+        const QString before = QDir::currentPath();
+        QTemporaryDir elsewhere;
+        QDir::setCurrent(elsewhere.path());
+        QCOMPARE(gfxPath(QStringLiteral("g3.gif")),
+                 QCoreApplication::applicationDirPath() + QStringLiteral("/gfx/g3.gif"));
+        QCOMPARE(loadPicture(gfxPath(QStringLiteral("w6.gif"))).size(), QSize(75, 75));
+        QDir::setCurrent(before);
+    }
+
+    // A missing or broken picture raises an error that names the file and the reason.
+    void unreadablePicturesNameTheirFile()
+    {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("02.gif"));
+        try {
+            loadPicture(missing);
+            QFAIL("a missing file loaded");
+        } catch (const PictureError& error) {
+            const QString message = QString::fromUtf8(error.what());
+            QVERIFY2(message.contains(QDir::toNativeSeparators(missing)), qPrintable(message));
+            QVERIFY2(message.contains(QStringLiteral("nicht gefunden")), qPrintable(message));
+        }
+
+        const QString broken = dir.filePath(QStringLiteral("w1.gif"));
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("this is no picture");
+        file.close();
+        try {
+            loadPicture(broken);
+            QFAIL("a broken file loaded");
+        } catch (const PictureError& error) {
+            const QString message = QString::fromUtf8(error.what());
+            QVERIFY2(message.contains(QDir::toNativeSeparators(broken)), qPrintable(message));
+        }
+    }
+
+    // The guard reports an error's text and lets a quiet abandonment pass without a word.
+    void guardReportsErrorsButNotAbandonment()
+    {
+        QStringList reports;
+        setFatalReporter([&](const QString& message) { reports << message; });
+        guarded([] { throw PictureError(QStringLiteral("/x/gfx/g1.gif"), QStringLiteral("kaputt")); });
+        guarded([] { throw Abandoned{}; });
+        guarded([] {});
+        setFatalReporter(nullptr);
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(reports[0].contains(QStringLiteral("g1.gif")));
+        QVERIFY(reports[0].contains(QStringLiteral("kaputt")));
+    }
+
+    // A wait of 0 or less returns at once and processes nothing.
+    void nonPositiveWaitsReturnAtOnce()
+    {
+        RealTimeWaiter waiter;
+        bool ran = false;
+        QTimer::singleShot(0, [&] { ran = true; });
+        waiter.warten(0);
+        waiter.warten(-5);
+        QVERIFY(!ran);
+    }
+
+    // A wait lasts at least its time, keeps events flowing, and sleeps rather than spins.
+    void waitsLastTheirTimeProcessEventsAndSleep()
+    {
+        RealTimeWaiter waiter;
+        bool ran = false;
+        QTimer::singleShot(10, [&] { ran = true; });
+        QElapsedTimer clock;
+        clock.start();
+        const double cpuBefore = cpuSeconds();
+        waiter.warten(300);
+        const double cpuUsed = cpuSeconds() - cpuBefore;
+        QVERIFY(clock.elapsed() >= 300);
+        QVERIFY(ran);
+        QVERIFY2(cpuUsed < 0.1, qPrintable(QString::number(cpuUsed)));
+    }
+
+    // Tick differences are unsigned: a wait across the wrap of the count is as long as any.
+    void waitsAcrossTheTickWrapLastAsLong()
+    {
+        const TickSource real = monotonicTicks();
+        const quint32 offset = 0xFFFFFFFFu - real() - 20;  // wraps 20 ms into the wait
+        RealTimeWaiter waiter([&] { return real() + offset; });
+        QElapsedTimer clock;
+        clock.start();
+        waiter.warten(100);
+        QVERIFY(clock.elapsed() >= 100);
+        QVERIFY(clock.elapsed() < 1000);
+    }
+
+    // Abandoning ends the running wait at once, and every later wait refuses to run.
+    void abandoningEndsTheRunningWait()
+    {
+        RealTimeWaiter waiter;
+        QTimer::singleShot(20, [&] { waiter.abandon(); });
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY_THROWS_EXCEPTION(Abandoned, waiter.warten(5000));
+        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY_THROWS_EXCEPTION(Abandoned, waiter.warten(10));
+    }
+};
+
+QTEST_MAIN(ControlsTest)
+#include "test_controls.moc"

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Pluffern needs that are missing, then configures and builds.
+# Usage: tools/setup.sh <build-dir> [extra cmake arguments...]
+set -euo pipefail
+
+packages=(cmake g++ make qt6-base-dev fonts-arkpandora)
+if [ "${PLUFFERN_TEST_PACKAGES:-0}" = 1 ]; then
+    packages+=(xvfb xdotool imagemagick x11-utils)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$p")
+    fi
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    install="apt-get update && apt-get install -y ${missing[*]}"
+    if [ "$(id -u)" = 0 ]; then
+        DEBIAN_FRONTEND=noninteractive bash -c "$install"
+    elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+        sudo DEBIAN_FRONTEND=noninteractive bash -c "$install"
+    else
+        echo "Pluffern needs these Debian packages: ${missing[*]}" >&2
+        echo "Install them as root with:" >&2
+        echo "    $install" >&2
+        exit 1
+    fi
+fi
+
+build_dir=${1:-build}
+shift || true
+here=$(cd "$(dirname "$0")/.." && pwd)
+cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build "$build_dir" -j"$(nproc)"

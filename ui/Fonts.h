@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QFont>
+
+// The game's two faces. Sizes are given in points as designed and set in pixels at 96 dpi, so
+// every text fits its fixed label whatever the screen reports. Where Verdana or MS Sans Serif is
+// missing, a metric-compatible face stands in.
+QFont verdana(double points, bool bold = false);
+QFont msSansSerif(double points, bool bold = false);
