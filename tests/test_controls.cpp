@@ -146,8 +146,9 @@ private slots:
     void nonPositiveWaitsReturnAtOnce()
     {
         RealTimeWaiter waiter;
+        QObject scope;  // drops the timer with the test's locals
         bool ran = false;
-        QTimer::singleShot(0, [&] { ran = true; });
+        QTimer::singleShot(0, &scope, [&] { ran = true; });
         waiter.warten(0);
         waiter.warten(-5);
         QVERIFY(!ran);
@@ -157,8 +158,9 @@ private slots:
     void waitsLastTheirTimeProcessEventsAndSleep()
     {
         RealTimeWaiter waiter;
+        QObject scope;
         bool ran = false;
-        QTimer::singleShot(10, [&] { ran = true; });
+        QTimer::singleShot(10, &scope, [&] { ran = true; });
         QElapsedTimer clock;
         clock.start();
         const double cpuBefore = cpuSeconds();
@@ -186,7 +188,8 @@ private slots:
     void abandoningEndsTheRunningWait()
     {
         RealTimeWaiter waiter;
-        QTimer::singleShot(20, [&] { waiter.abandon(); });
+        QObject scope;
+        QTimer::singleShot(20, &scope, [&] { waiter.abandon(); });
         QElapsedTimer clock;
         clock.start();
         QVERIFY_THROWS_EXCEPTION(Abandoned, waiter.warten(5000));
