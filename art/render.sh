@@ -19,8 +19,9 @@ RSVG=${RSVG:-rsvg-convert}
 TMP=$(mktemp -d)
 trap 'rm -rf "$TMP"' EXIT INT TERM
 
-# Writes PNG without text, time or gamma chunks that would change per run.
-png_opts="-strip -define png:exclude-chunk=date,time,tIME,tEXt,zTXt,iTXt"
+# PNG with only the image data: no text, time, gamma or colour chunks (the
+# game and its tests see plain sRGB pixels, and nothing changes per run).
+png_opts="-strip -define png:exclude-chunk=bKGD,cHRM,EXIF,gAMA,iCCP,iTXt,sRGB,tEXt,zCCP,zTXt,date,tIME,pHYs,oFFs,vpAg"
 
 svg() { # svg SOURCE OUT.png [stylesheet]
     if [ $# -ge 3 ]; then
@@ -44,12 +45,13 @@ gif_opaque() {
     "$IM" "$1" -background black -alpha remove -alpha off -strip \
         -dither FloydSteinberg -colors 256 "gif:$2"
 }
-# gif_keyed IN OUT: GIF knows only fully transparent or opaque pixels;
-# pixels at least half covered stay, the rest become transparent.
+# gif_keyed IN OUT MATTE: GIF knows only fully transparent or opaque pixels;
+# pixels at least half covered stay, mixed with MATTE (the colour of the
+# picture's own outline), the rest become transparent.
 gif_keyed() {
     "$IM" "$1" -strip \
         \( +clone -alpha extract -threshold 50% \) \
-        \( -clone 0 -background "#3a3022" -alpha remove -alpha off \) \
+        \( -clone 0 -background "$3" -alpha remove -alpha off \) \
         -delete 0 +swap -alpha off -compose CopyOpacity -composite \
         +dither -colors 255 "gif:$2"
 }
@@ -92,14 +94,14 @@ png_rgb "$GFX/01.gif" "$IMG/bottle1.png"
 svg glasses.svg "$TMP/glasses.png"
 for n in 1 2 3 4; do
     "$IM" "$TMP/glasses.png" -crop "18x30+$(( (n - 1) * 18 ))+0" +repage "$TMP/g$n.png"
-    gif_keyed "$TMP/g$n.png" "$GFX/g$n.gif"
+    gif_keyed "$TMP/g$n.png" "$GFX/g$n.gif" "#4a525a"
 done
 
 # ---------------------------------------------------------------- dice
 svg dice.svg "$TMP/dice.png"
 for n in 1 2 3 4 5 6; do
     "$IM" "$TMP/dice.png" -crop "75x75+$(( (n - 1) * 75 ))+0" +repage "$TMP/w$n.png"
-    gif_keyed "$TMP/w$n.png" "$GFX/w$n.gif"
+    gif_keyed "$TMP/w$n.png" "$GFX/w$n.gif" "#8a867c"
 done
 
 # ---------------------------------------------------------------- bubbles
