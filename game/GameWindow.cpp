@@ -1,39 +1,230 @@
 #include "game/GameWindow.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QPushButton>
+#include <stdexcept>
 
+#include "game/Becher.h"
+#include "game/TrinkAnimation.h"
+#include "game/speech/Sprecher.h"
 #include "game/speech/Warten.h"
+#include "model/Dice.h"
 #include "model/GlobaleVari.h"
 #include "ui/ErrorGuard.h"
+#include "ui/Fonts.h"
+#include "ui/Label.h"
+#include "ui/Picture.h"
+#include "ui/PictureFiles.h"
+#include "ui/Shape.h"
 #include "ui/Twips.h"
+
+namespace {
+
+const QColor nameColour(224, 224, 224);
+const QColor buttonColour(224, 224, 238);
+const QColor gaugeFrame(192, 192, 255);
+const QColor gaugeFill(255, 0, 0);
+
+// Seats 0 and 2 fill in width, seats 1 and 3 in height.
+bool fillsInWidth(std::int16_t seat) {
+    return seat == 0 || seat == 2;
+}
+
+}  // namespace
 
 GameWindow::GameWindow(GlobaleVari& vari, RandomSource& random, std::unique_ptr<Waiter> waiter,
                        QWidget* parent)
-    : QWidget(parent), vari_(vari), random_(random), waiter_(std::move(waiter))
-{
+    : QWidget(parent),
+      vari_(vari),
+      waiter_(std::move(waiter)),
+      runde_(*this, vari, random),
+      gegner_(runde_),
+      mensch_(runde_, gegner_) {
     setWindowTitle(QStringLiteral("Pluffern"));
     setFixedSize(toPixels(9540.0f), toPixels(7410.0f));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
     setPalette(p);
+
+    buildControls();
+    sprecher_ = std::make_unique<Sprecher>(img_speakl, *lbl_speak, *waiter_);
+    becher_ = std::make_unique<Becher>(*img_becher, *img_pils, *img_w1, *img_w2, *waiter_);
+    trinkAnimation_ = std::make_unique<TrinkAnimation>(
+        *img_kurz, *img_pils, *img_w1, *img_w2,
+        std::array<Picture*, 3>{img_left, img_middle, img_right}, *waiter_);
+
+    connect(cmd_wuerfeln, &QPushButton::clicked, this,
+            [this] { handle([this] { mensch_.cmd_wuerfeln_Click(); }); });
+    connect(cmd_sag, &QPushButton::clicked, this,
+            [this] { handle([this] { mensch_.cmd_sag_Click(); }); });
+    connect(cmd_sehen, &QPushButton::clicked, this,
+            [this] { handle([this] { mensch_.cmd_sehen_Click(); }); });
+
+    Form_Load();
 }
 
 GameWindow::~GameWindow() = default;
 
-template <class Work>
-void GameWindow::handle(Work&& work)
-{
+// Created from back to front: a later sibling lies over an earlier one.
+void GameWindow::buildControls() {
+    img_left =
+        new Picture(this, {0, 0, 2970, 7200}, builtInPicture(QStringLiteral("table_left.png")));
+    img_middle = new Picture(this, {2880, 0, 3840, 7200},
+                             builtInPicture(QStringLiteral("table_middle.png")));
+    img_right =
+        new Picture(this, {6720, 0, 2790, 7200}, builtInPicture(QStringLiteral("table_right.png")));
+    img_becher =
+        new Picture(this, {8760, 6480, 750, 840}, builtInPicture(QStringLiteral("cup.png")));
+
+    const QFont smallFont = verdana(8.25);
+    const std::array<std::pair<float, float>, 4> namePlaces{
+        {{6120, 6480}, {0, 1920}, {3360, 120}, {7200, 1920}}};
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        lbl_playername[seat] =
+            new Label(this, {namePlaces[seat].first, namePlaces[seat].second, 2295, 255});
+        lbl_playername[seat]->setFont(smallFont);
+        lbl_playername[seat]->setTextColor(nameColour);
+    }
+    lbl_playername[3]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    const std::array<TwipRect, 4> fills{{{6000, 6720, 100, 600},
+                                         {0, 2160, 600, 105},
+                                         {3360, 360, 105, 600},
+                                         {8880, 2160, 600, 100}}};
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        shp_voll[seat] = new Shape(this, fills[seat], gaugeFill, gaugeFrame);
+    }
+    const std::array<std::pair<std::size_t, TwipRect>, 4> frames{{{1, {0, 2160, 600, 2500}},
+                                                                  {3, {8880, 2160, 600, 2505}},
+                                                                  {2, {3360, 360, 2505, 600}},
+                                                                  {0, {6000, 6720, 2500, 600}}}};
+    for (const auto& [seat, rect] : frames) {
+        shp_rand[seat] = new Shape(this, rect, std::nullopt, gaugeFrame);
+    }
+
+    img_kurz = new Picture(this, {4680, 3720, 270, 450});
+    img_pils =
+        new Picture(this, {3000, 2280, 4050, 4080}, builtInPicture(QStringLiteral("coaster.png")));
+    img_w1 = new Picture(this, {3600, 3240, 1125, 1125});
+    img_w2 = new Picture(this, {5040, 4320, 1125, 1125});
+    for (Picture* view : {img_pils, img_w1, img_w2}) {
+        view->hide();
+    }
+
+    const std::array<std::pair<float, float>, 4> claimPlaces{
+        {{6120, 6840}, {120, 2280}, {3480, 480}, {9000, 2280}}};
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        lbl_aussage[seat] =
+            new Label(this, {claimPlaces[seat].first, claimPlaces[seat].second, 375, 255});
+        lbl_aussage[seat]->setFont(verdana(11.25, true));
+        lbl_aussage[seat]->setTextColor(Qt::white);
+    }
+
+    for (std::size_t blase = 0; blase < 3; ++blase) {
+        img_speakl[blase] = new Picture(this, {960, 120, 7980, 2160},
+                                        builtInPicture(QStringLiteral("bubble_%1.png").arg(blase)));
+        img_speakl[blase]->hide();
+    }
+    lbl_speak = new Label(this, {1680, 360, 6495, 975});
+    lbl_speak->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lbl_speak->setFont(verdana(9.75, true));
+    lbl_speak->setTextColor(nameColour);
+    lbl_speak->hide();
+
+    list_w = new QComboBox(this);
+    placeTwips(list_w, {120, 6960, 2415, 315});
+    list_w->setEditable(false);
+    list_w->setFont(smallFont);
+    QPalette listColours = list_w->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window}) {
+        listColours.setColor(role, Qt::black);
+    }
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
+        listColours.setColor(role, Qt::white);
+    }
+    list_w->setPalette(listColours);
+    for (std::int16_t rank = 0; rank < claimCount; ++rank) {
+        const std::string_view name = rankNames()[static_cast<std::size_t>(rank)];
+        list_w->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+    list_w->setEnabled(false);
+
+    const std::array<std::pair<QPushButton**, std::pair<float, const char*>>, 3> buttons{{
+        {&cmd_wuerfeln, {3720, "würfeln"}},
+        {&cmd_sehen, {4800, "sehen"}},
+        {&cmd_sag, {2640, "aussagen"}},
+    }};
+    for (const auto& [button, design] : buttons) {
+        *button = new QPushButton(QString::fromUtf8(design.second), this);
+        placeTwips(*button, {design.first, 6960, 975, 375});
+        (*button)->setFont(smallFont);
+        QPalette colours = (*button)->palette();
+        colours.setColor(QPalette::Button, buttonColour);
+        (*button)->setPalette(colours);
+    }
+    cmd_sehen->setEnabled(false);
+    cmd_sag->setEnabled(false);
+
+    nameControls();
+
+    setTabOrder(list_w, cmd_wuerfeln);
+    setTabOrder(cmd_wuerfeln, cmd_sehen);
+    setTabOrder(cmd_sehen, cmd_sag);
+}
+
+// Names for finding and reading the controls, e.g. in an event log.
+void GameWindow::nameControls() {
+    const auto name = [](QWidget* control, const QString& name) { control->setObjectName(name); };
+    const auto names = [&](const auto& group, const char* group_name) {
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            name(group[i], QStringLiteral("%1(%2)").arg(QLatin1String(group_name)).arg(i));
+        }
+    };
+    name(cmd_sag, QStringLiteral("cmd_sag"));
+    name(cmd_sehen, QStringLiteral("cmd_sehen"));
+    name(cmd_wuerfeln, QStringLiteral("cmd_wuerfeln"));
+    name(list_w, QStringLiteral("list_w"));
+    name(lbl_speak, QStringLiteral("lbl_speak"));
+    names(img_speakl, "img_speakl");
+    names(lbl_aussage, "lbl_aussage");
+    name(img_w2, QStringLiteral("img_w2"));
+    name(img_w1, QStringLiteral("img_w1"));
+    name(img_pils, QStringLiteral("img_pils"));
+    name(img_kurz, QStringLiteral("img_kurz"));
+    names(shp_rand, "shp_rand");
+    names(shp_voll, "shp_voll");
+    names(lbl_playername, "lbl_playername");
+    name(img_becher, QStringLiteral("img_becher"));
+    name(img_right, QStringLiteral("img_right"));
+    name(img_middle, QStringLiteral("img_middle"));
+    name(img_left, QStringLiteral("img_left"));
+}
+
+void GameWindow::Form_Load() {
+    list_w->setCurrentIndex(0);
+    runde_.erster_wurf = true;
+    for (std::size_t seat = 0; seat < 4; ++seat) {
+        lbl_playername[seat]->setCaption(QString::fromStdString(vari_.spieler_name[seat]));
+    }
+    for (std::size_t rank = 0; rank < vari_.wurf_name.size(); ++rank) {
+        vari_.wurf_name[rank] = std::string(rankNames()[rank]);
+    }
+    runde_.vorgabe = noClaim;
+    img_kurz->setPicture(loadPicture(gfxPath(QStringLiteral("g%1.gif").arg(vari_.flasche))));
+}
+
+void GameWindow::handle(const std::function<void()>& work) {
     ++runningHandlers_;
-    guarded(std::forward<Work>(work));
+    guarded(work);
     --runningHandlers_;
     if (closed_ && runningHandlers_ == 0) {
         deleteLater();
     }
 }
 
-void GameWindow::closeEvent(QCloseEvent* event)
-{
+void GameWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     closed_ = true;
     // A wait that is running returns now and nothing of its sequence runs after it.
@@ -41,4 +232,79 @@ void GameWindow::closeEvent(QCloseEvent* event)
     if (runningHandlers_ == 0) {
         deleteLater();
     }
+}
+
+void GameWindow::sprechen(const std::string& text, std::int16_t blase, std::int32_t ms) {
+    sprecher_->sprechen(QString::fromStdString(text), blase, ms);
+}
+
+void GameWindow::becher_schieben(std::int16_t ziel_links, std::int16_t ziel_oben) {
+    becher_->becher_schieben(ziel_links, ziel_oben);
+}
+
+void GameWindow::becher_schuetteln() {
+    becher_->becher_schuetteln();
+}
+
+void GameWindow::wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) {
+    becher_->wuerfel_zeigen(erster, zweiter);
+}
+
+void GameWindow::wuerfel_verstecken() {
+    img_pils->hide();
+    img_w1->hide();
+    img_w2->hide();
+}
+
+void GameWindow::trink_animation(std::int16_t seat) {
+    trinkAnimation_->trink_animation(seat);
+}
+
+float GameWindow::fuellung(std::int16_t seat) const {
+    const Shape& fill = *shp_voll.at(static_cast<std::size_t>(seat));
+    return fillsInWidth(seat) ? fill.widthTwips() : fill.heightTwips();
+}
+
+void GameWindow::setFuellung(std::int16_t seat, float length) {
+    Shape& fill = *shp_voll.at(static_cast<std::size_t>(seat));
+    if (fillsInWidth(seat)) {
+        fill.setWidthTwips(length);
+    } else {
+        fill.setHeightTwips(length);
+    }
+}
+
+void GameWindow::niederlage() {
+    emit matchLost();
+    close();
+}
+
+void GameWindow::setAussage(std::int16_t seat, const std::string& text) {
+    lbl_aussage.at(static_cast<std::size_t>(seat))->setCaption(QString::fromStdString(text));
+}
+
+QWidget* GameWindow::control(Bedienung which) const {
+    switch (which) {
+        case Bedienung::cmd_wuerfeln:
+            return cmd_wuerfeln;
+        case Bedienung::cmd_sehen:
+            return cmd_sehen;
+        case Bedienung::cmd_sag:
+            return cmd_sag;
+        case Bedienung::list_w:
+            return list_w;
+    }
+    throw std::invalid_argument("unbekanntes Bedienelement");
+}
+
+void GameWindow::setEnabled(Bedienung which, bool enabled) {
+    control(which)->setEnabled(enabled);
+}
+
+void GameWindow::waehleEintrag(std::int16_t rank) {
+    list_w->setCurrentIndex(rank);
+}
+
+std::int16_t GameWindow::gewaehlterEintrag() const {
+    return static_cast<std::int16_t>(list_w->currentIndex());
 }

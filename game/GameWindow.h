@@ -1,14 +1,29 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <functional>
 #include <memory>
 
+#include "game/Gegner.h"
+#include "game/Mensch.h"
+#include "game/Runde.h"
+#include "game/Tisch.h"
+
+class QComboBox;
+class QPushButton;
+class Becher;
+class Label;
+class Picture;
 class RandomSource;
+class Shape;
+class Sprecher;
+class TrinkAnimation;
 class Waiter;
 struct GlobaleVari;
 
 // The game table on which one match is played.
-class GameWindow : public QWidget {
+class GameWindow : public QWidget, public Tisch {
     Q_OBJECT
 
 public:
@@ -17,6 +32,46 @@ public:
     ~GameWindow() override;
 
     Waiter& waiter() { return *waiter_; }
+    Runde& runde() { return runde_; }
+
+    // Runs one event handler's work under the error guard. The table is deleted only once no
+    // handler of its own is running any more, however it was closed.
+    void handle(const std::function<void()>& work);
+
+    void sprechen(const std::string& text, std::int16_t blase, std::int32_t ms) override;
+    void becher_schieben(std::int16_t ziel_links, std::int16_t ziel_oben) override;
+    void becher_schuetteln() override;
+    void wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) override;
+    void wuerfel_verstecken() override;
+    void trink_animation(std::int16_t seat) override;
+    float fuellung(std::int16_t seat) const override;
+    void setFuellung(std::int16_t seat, float length) override;
+    void niederlage() override;
+    void setAussage(std::int16_t seat, const std::string& text) override;
+    using QWidget::setEnabled;
+    void setEnabled(Bedienung control, bool enabled) override;
+    void waehleEintrag(std::int16_t rank) override;
+    std::int16_t gewaehlterEintrag() const override;
+
+    // The controls, named as in the window's design; groups are indexed by seat or bubble.
+    QPushButton* cmd_sag = nullptr;
+    QPushButton* cmd_sehen = nullptr;
+    QPushButton* cmd_wuerfeln = nullptr;
+    QComboBox* list_w = nullptr;
+    Label* lbl_speak = nullptr;
+    std::array<Picture*, 3> img_speakl{};
+    std::array<Label*, 4> lbl_aussage{};
+    Picture* img_w2 = nullptr;
+    Picture* img_w1 = nullptr;
+    Picture* img_pils = nullptr;
+    Picture* img_kurz = nullptr;
+    std::array<Shape*, 4> shp_rand{};
+    std::array<Shape*, 4> shp_voll{};
+    std::array<Label*, 4> lbl_playername{};
+    Picture* img_becher = nullptr;
+    Picture* img_right = nullptr;
+    Picture* img_middle = nullptr;
+    Picture* img_left = nullptr;
 
 signals:
     // The match is lost: a fresh start screen must come up before the table closes.
@@ -26,14 +81,19 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Runs one event handler's work under the error guard. The table is deleted only once no
-    // handler of its own is running any more, however it was closed.
-    template <class Work>
-    void handle(Work&& work);
+    void buildControls();
+    void nameControls();
+    void Form_Load();
+    QWidget* control(Bedienung which) const;
 
     GlobaleVari& vari_;
-    RandomSource& random_;
     std::unique_ptr<Waiter> waiter_;
+    Runde runde_;
+    Gegner gegner_;
+    Mensch mensch_;
+    std::unique_ptr<Sprecher> sprecher_;
+    std::unique_ptr<Becher> becher_;
+    std::unique_ptr<TrinkAnimation> trinkAnimation_;
     int runningHandlers_ = 0;
     bool closed_ = false;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+class Picture;
+class Waiter;
+
+// A penalty drink at the table: the glass slides to the drinker and back. An opponent lifts it
+// in his picture meanwhile; the human's drink moves the glass only.
+class TrinkAnimation {
+public:
+    // gegner: the pictures of the left, middle and right opponent.
+    TrinkAnimation(Picture& glas, Picture& pils, Picture& w1, Picture& w2,
+                   const std::array<Picture*, 3>& gegner, Waiter& waiter);
+
+    // Seats 1..3 are the opponents; 0 and any other value the human. Returns after about 2.3 s
+    // with the glass exactly where it started and the dice view hidden.
+    void trink_animation(std::int16_t seat);
+
+private:
+    Picture& glas_;
+    Picture& pils_;
+    Picture& w1_;
+    Picture& w2_;
+    std::array<Picture*, 3> gegner_;
+    Waiter& waiter_;
+};
