@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 class Gegner;
 class Runde;
 
@@ -14,6 +17,8 @@ public:
     void cmd_sehen_Click();
 
 private:
+    const std::string& name(std::int16_t rank) const;
+
     Runde& runde_;
     Gegner& gegner_;
 };

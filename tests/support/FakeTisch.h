@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <map>
+
+#include "game/Tisch.h"
+#include "model/RandomSource.h"
+
+// A table that shows nothing and writes down every call, one line each, in order:
+//   say <bubble> <ms> <text>     cup <left> <top>     shake     show <die1> <die2>     hide
+//   drink <seat>     gauge <seat> <length>     defeat     label <seat> <text>
+//   enable <control>     disable <control>     select <rank>
+// The gauges start at the table's lengths, so the real penalty drink runs on it.
+class FakeTisch final : public Tisch {
+public:
+    QStringList log;
+    std::array<float, 4> gauges{100.0f, 105.0f, 105.0f, 100.0f};
+    std::array<std::string, 4> labels{};
+    std::int16_t eintrag = 0;
+    bool lost = false;
+    // Only "würfeln" can be used when a match begins.
+    std::map<Bedienung, bool> enabled{{Bedienung::cmd_wuerfeln, true},
+                                      {Bedienung::cmd_sehen, false},
+                                      {Bedienung::cmd_sag, false},
+                                      {Bedienung::list_w, false}};
+
+    static QString name(Bedienung control) {
+        switch (control) {
+            case Bedienung::cmd_wuerfeln:
+                return QStringLiteral("cmd_wuerfeln");
+            case Bedienung::cmd_sehen:
+                return QStringLiteral("cmd_sehen");
+            case Bedienung::cmd_sag:
+                return QStringLiteral("cmd_sag");
+            case Bedienung::list_w:
+                return QStringLiteral("list_w");
+        }
+        return {};
+    }
+
+    // The controls that can be used now, in a fixed order, separated by blanks.
+    QString enabledControls() const {
+        QStringList on;
+        for (Bedienung c : {Bedienung::cmd_wuerfeln, Bedienung::cmd_sehen, Bedienung::list_w,
+                            Bedienung::cmd_sag}) {
+            if (enabled.at(c)) {
+                on << name(c);
+            }
+        }
+        return on.join(QLatin1Char(' '));
+    }
+
+    void disableAll() {
+        for (auto& [control, on] : enabled) {
+            on = false;
+        }
+    }
+
+    // The entries of the log of the given kinds, in order.
+    QStringList only(const QStringList& kinds) const {
+        QStringList result;
+        for (const QString& entry : log) {
+            if (kinds.contains(entry.section(QLatin1Char(' '), 0, 0))) {
+                result << entry;
+            }
+        }
+        return result;
+    }
+
+    void sprechen(const std::string& text, std::int16_t blase, std::int32_t ms) override {
+        log << QStringLiteral("say %1 %2 %3").arg(blase).arg(ms).arg(QString::fromStdString(text));
+    }
+    void becher_schieben(std::int16_t ziel_links, std::int16_t ziel_oben) override {
+        log << QStringLiteral("cup %1 %2").arg(ziel_links).arg(ziel_oben);
+    }
+    void becher_schuetteln() override { log << QStringLiteral("shake"); }
+    void wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) override {
+        log << QStringLiteral("show %1 %2").arg(erster).arg(zweiter);
+    }
+    void wuerfel_verstecken() override { log << QStringLiteral("hide"); }
+    void trink_animation(std::int16_t seat) override {
+        log << QStringLiteral("drink %1").arg(seat);
+    }
+    float fuellung(std::int16_t seat) const override { return gauges.at(seat); }
+    void setFuellung(std::int16_t seat, float length) override {
+        gauges.at(seat) = length;
+        log << QStringLiteral("gauge %1 %2").arg(seat).arg(length);
+    }
+    void niederlage() override {
+        lost = true;
+        log << QStringLiteral("defeat");
+    }
+    void setAussage(std::int16_t seat, const std::string& text) override {
+        labels.at(seat) = text;
+        log << QStringLiteral("label %1 %2").arg(seat).arg(QString::fromStdString(text)).trimmed();
+    }
+    void setEnabled(Bedienung control, bool on) override {
+        enabled[control] = on;
+        log << (on ? QStringLiteral("enable ") : QStringLiteral("disable ")) + name(control);
+    }
+    void waehleEintrag(std::int16_t rank) override {
+        eintrag = rank;
+        log << QStringLiteral("select %1").arg(rank);
+    }
+    std::int16_t gewaehlterEintrag() const override { return eintrag; }
+};
+
+// Passes another source's draws on and writes "reseed" and "draw <u>" into a table's log, so the
+// order of chance among the table's calls can be checked.
+class LoggedRandom final : public RandomSource {
+public:
+    LoggedRandom(RandomSource& source, QStringList& log) : source_(source), log_(log) {}
+
+    float draw() override {
+        const float u = source_.draw();
+        log_ << QStringLiteral("draw ") + QString::number(static_cast<double>(u), 'g', 6);
+        return u;
+    }
+    void reseed() override {
+        source_.reseed();
+        log_ << QStringLiteral("reseed");
+    }
+
+private:
+    RandomSource& source_;
+    QStringList& log_;
+};
