@@ -3,26 +3,23 @@
 #include <QMouseEvent>
 
 MenuEntry::MenuEntry(QWidget* parent, const TwipRect& rect, const QString& caption)
-    : Label(parent, rect, caption)
-{
+    : Label(parent, rect, caption) {
     setMouseTracking(true);
 }
 
-void MenuEntry::mouseMoveEvent(QMouseEvent* event)
-{
+void MenuEntry::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     emit pointerMoved();
 }
 
-void MenuEntry::mousePressEvent(QMouseEvent* event)
-{
+void MenuEntry::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();
 }
 
-void MenuEntry::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+void MenuEntry::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
     if (click) {

@@ -2,11 +2,17 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
+#include "menu/About.h"
+#include "menu/HelpLabel.h"
+#include "menu/HelpText.h"
 #include "menu/MenuEntry.h"
 #include "model/GlobaleVari.h"
 #include "ui/ErrorGuard.h"
@@ -14,11 +20,19 @@
 #include "ui/Label.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
+#include "ui/Shape.h"
 
 namespace {
 
 const QColor windowColour(102, 102, 204);
 const QColor white(255, 255, 255);
+const QColor barAtRest(128, 128, 255);
+const QColor barUnderPointer(153, 153, 255);
+
+// Outlines and lines take the system's text colour, black in the standard scheme.
+QColor windowText() {
+    return QApplication::palette().color(QPalette::WindowText);
+}
 
 struct Difficulty {
     std::int16_t human;
@@ -29,8 +43,26 @@ constexpr std::array<Difficulty, 3> difficulties{{{50, 30}, {40, 55}, {20, 80}}}
 // Sip factor of bottles 1..4.
 constexpr std::array<std::int16_t, 4> sipFactors{3, 10, 6, 1};
 
-void paintWhiteOnWindowColour(QWidget* widget)
-{
+// The column reads Start, Menü, Hilfe, Info, Beenden; an entry's index is its identity.
+struct Entry {
+    float top;
+    const char* caption;
+};
+constexpr std::array<Entry, 5> entries{{
+    {1200, "Start"},
+    {2400, "Hilfe"},
+    {3000, "Info"},
+    {3600, "Beenden"},
+    {1800, "Menü"},
+}};
+
+TwipRect entryRect(std::size_t index) {
+    return {0, entries[index].top, 1575, 255};
+}
+
+constexpr std::array<float, 5> lineLefts{45, 0, 120, 240, 375};
+
+void paintWhiteOnWindowColour(QWidget* widget) {
     QPalette p = widget->palette();
     p.setColor(QPalette::Window, windowColour);
     p.setColor(QPalette::WindowText, white);
@@ -38,60 +70,118 @@ void paintWhiteOnWindowColour(QWidget* widget)
     widget->setPalette(p);
 }
 
+Label* whiteLabel(QWidget* parent, const TwipRect& rect, const QString& caption,
+                  const QFont& font) {
+    auto* label = new Label(parent, rect, caption);
+    label->setFont(font);
+    label->setTextColor(white);
+    return label;
+}
+
+QString indexed(const char* name, std::size_t index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
 }  // namespace
 
-MenuWindow::MenuWindow(GlobaleVari& vari, QWidget* parent) : QWidget(parent), vari_(vari)
-{
+MenuWindow::MenuWindow(GlobaleVari& vari, QWidget* parent) : QWidget(parent), vari_(vari) {
     setWindowTitle(QStringLiteral("Pluffern"));
     setFixedSize(toPixels(9540.0f), toPixels(7410.0f));
     setAutoFillBackground(true);
     paintWhiteOnWindowColour(this);
+    // Moves over bare window reach the window; labels, images and windowed controls keep theirs.
+    setMouseTracking(true);
 
-    buildSetup();
+    // Later siblings lie in front: lines, then shapes and images, then labels, then every
+    // windowed control.
+    buildDrawings();
+    buildLabels();
+    buildWindowedControls();
 
-    auswahl = 1;
+    Form_Load();
     txt_spieler[0]->setFocus();
 }
 
-void MenuWindow::buildSetup()
-{
+void MenuWindow::buildDrawings() {
+    for (std::size_t i = 0; i < Line.size(); ++i) {
+        Line[i] =
+            new Shape(this, {lineLefts[i], 0, twipsPerPixel, 7440}, windowText(), windowText());
+        Line[i]->setObjectName(indexed("Line", i));
+    }
+
+    shp_pluffern = new Shape(this, {0, 120, 9495, 615}, windowColour, windowText());
+    shp_pluffern->setObjectName(QStringLiteral("shp_pluffern"));
+    for (std::size_t i = 0; i < shp_menu.size(); ++i) {
+        shp_menu[i] = new Shape(this, entryRect(i), barAtRest, windowText());
+        shp_menu[i]->setObjectName(indexed("shp_menu", i));
+    }
+
+    Image1 =
+        new Picture(this, {0, 6120, 1500, 1245}, builtInPicture(QStringLiteral("logo_small.png")));
+    Image1->setObjectName(QStringLiteral("Image1"));
+}
+
+void MenuWindow::buildLabels() {
+    const QString title = QStringLiteral("Pluffern");
+    const QFont titleFont = verdana(24);
+    const float titleWidth =
+        static_cast<float>(QFontMetrics(titleFont).horizontalAdvance(title)) * twipsPerPixel;
+    lbl_pluffern =
+        whiteLabel(this, {120, 120, std::max(1695.0f, titleWidth), 495}, title, titleFont);
+    lbl_pluffern->setWordWrap(false);
+    lbl_pluffern->setObjectName(QStringLiteral("lbl_pluffern"));
+
     const QFont entryFont = verdana(12);
-    // The column reads Start, Menü, Hilfe, Info, Beenden; an entry's index is its identity.
-    const std::array<std::pair<float, const char*>, 5> entries{{
-        {1200, "Start"},
-        {2400, "Hilfe"},
-        {3000, "Info"},
-        {3600, "Beenden"},
-        {1800, "Menü"},
-    }};
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto* entry = new MenuEntry(this, {0, entries[i].first, 1575, 255},
-                                    QString::fromUtf8(entries[i].second));
+        auto* entry = new MenuEntry(this, entryRect(i), QString::fromUtf8(entries[i].caption));
         entry->setFont(entryFont);
         entry->setTextColor(white);
         entry->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        entry->setObjectName(indexed("lbl_menu", i));
         const auto index = static_cast<std::int16_t>(i);
         connect(entry, &MenuEntry::clicked, this,
                 [this, index] { guarded([&] { lbl_menu_Click(index); }); });
+        connect(entry, &MenuEntry::pointerMoved, this,
+                [this, index] { guarded([&] { lbl_menu_MouseMove(index); }); });
         lbl_menu[i] = entry;
     }
 
     const QFont font = verdana(8.25);
-    const std::array<const char*, 4> playerCaptions{"Dein Name:", "Gegner 1:", "Gegner 2:",
-                                                    "Gegner 3:"};
-    const std::array<const char*, 4> defaultNames{"Spieler 1", "Ulbo", "Wastl", "Borro"};
+    const std::array<const char*, 4> playerCaptions{
+        "Dein Name:", "Gegner 1:", "Gegner 2:", "Gegner 3:"};
     for (std::size_t i = 0; i < 4; ++i) {
         const float top = 1200.0f + 480.0f * static_cast<float>(i);
-        lbl_spieler[i] = new Label(this, {1800, top, 1455, 255}, QString::fromUtf8(playerCaptions[i]));
-        lbl_spieler[i]->setFont(font);
-        lbl_spieler[i]->setTextColor(white);
+        lbl_spieler[i] =
+            whiteLabel(this, {1800, top, 1455, 255}, QString::fromUtf8(playerCaptions[i]), font);
+        lbl_spieler[i]->setObjectName(indexed("lbl_spieler", i));
     }
 
-    // Windowed controls lie in front of every label, shape and image: created last.
+    lbl_sonstiges = new HelpLabel(this, {1800, 1200, 6975, 5415});
+    lbl_sonstiges->setFont(msSansSerif(8.25, true));
+    lbl_sonstiges->setTextColor(white);
+    lbl_sonstiges->setObjectName(QStringLiteral("lbl_sonstiges"));
+    lbl_sonstiges->hide();
+
+    lbl_info = whiteLabel(this, {2640, 6600, 5895, 375}, QString::fromUtf8(about::webAddress),
+                          verdana(15.75, true));
+    lbl_info->setWordWrap(false);
+    lbl_info->setObjectName(QStringLiteral("lbl_info"));
+
+    Label1 = whiteLabel(this, {7800, 7080, 1815, 255}, QString::fromUtf8(about::credit),
+                        msSansSerif(8.25, true));
+    Label1->setWordWrap(false);
+    Label1->setObjectName(QStringLiteral("Label1"));
+}
+
+void MenuWindow::buildWindowedControls() {
+    const QFont font = verdana(8.25);
+
     frame_skill = new QGroupBox(QStringLiteral("Schwierigkeitsgrad"), this);
     placeTwips(frame_skill, {4560, 1200, 4095, 615});
+    frame_skill->setObjectName(QStringLiteral("frame_skill"));
     Frame1 = new QGroupBox(QString::fromUtf8("Getränk"), this);
     placeTwips(Frame1, {4560, 2400, 4095, 3975});
+    Frame1->setObjectName(QStringLiteral("Frame1"));
     for (QGroupBox* frame : {frame_skill, Frame1}) {
         frame->setFont(font);
         paintWhiteOnWindowColour(frame);
@@ -107,6 +197,7 @@ void MenuWindow::buildSetup()
         op_skill[i] = new QRadioButton(QString::fromUtf8(options[i].second), this);
         placeTwips(op_skill[i], options[i].first);
         op_skill[i]->setFont(font);
+        op_skill[i]->setObjectName(indexed("op_skill", i));
         paintWhiteOnWindowColour(op_skill[i]);
         skillGroup_->addButton(op_skill[i], static_cast<int>(i));
     }
@@ -125,24 +216,40 @@ void MenuWindow::buildSetup()
         placeTwips(cmd_next[i], {arrows[i].first, 2640, 375, 3615});
         cmd_next[i]->setFont(msSansSerif(8.25));
         cmd_next[i]->setPalette(QApplication::palette(cmd_next[i]));
+        cmd_next[i]->setObjectName(indexed("cmd_next", i));
         const auto index = static_cast<std::int16_t>(i);
         connect(cmd_next[i], &QPushButton::clicked, this,
                 [this, index] { guarded([&] { cmd_next_Click(index); }); });
     }
 
-    pic_alk = new Picture(this, {5160, 2640, 2895, 3615}, builtInPicture(QStringLiteral("bottle1.png")));
+    pic_alk =
+        new Picture(this, {5160, 2640, 2895, 3615}, builtInPicture(QStringLiteral("bottle1.png")));
+    pic_alk->setObjectName(QStringLiteral("pic_alk"));
 
+    const std::array<const char*, 4> defaultNames{"Spieler 1", "Ulbo", "Wastl", "Borro"};
     for (std::size_t i = 0; i < 4; ++i) {
         const float top = 1200.0f + 480.0f * static_cast<float>(i);
         txt_spieler[i] = new QLineEdit(QString::fromUtf8(defaultNames[i]), this);
         placeTwips(txt_spieler[i], {3000, top, 1215, 285});
         txt_spieler[i]->setMaxLength(22);
         txt_spieler[i]->setFont(font);
+        txt_spieler[i]->setObjectName(indexed("txt_spieler", i));
         QPalette p = txt_spieler[i]->palette();
         p.setColor(QPalette::Base, white);
         p.setColor(QPalette::Text, Qt::black);
         txt_spieler[i]->setPalette(p);
     }
+
+    img_info =
+        new Picture(this, {1800, 840, 7575, 5775}, builtInPicture(QStringLiteral("logo_info.png")));
+    img_info->setObjectName(QStringLiteral("img_info"));
+
+    // A control keeps the moves over it, also those it has no use for (an option button
+    // passes them on): only bare window puts the bars back.
+    for (QWidget* control : setupControls()) {
+        control->setAttribute(Qt::WA_NoMousePropagation);
+    }
+    img_info->setAttribute(Qt::WA_NoMousePropagation);
 
     // Focus runs down the names, then to the difficulty, then the two arrows.
     QWidget* previous = txt_spieler[0];
@@ -154,8 +261,51 @@ void MenuWindow::buildSetup()
     }
 }
 
-void MenuWindow::cmd_next_Click(std::int16_t index)
-{
+void MenuWindow::Form_Load() {
+    auswahl = 1;
+    lbl_info->hide();
+    img_info->hide();
+}
+
+std::vector<QWidget*> MenuWindow::setupControls() const {
+    std::vector<QWidget*> controls{cmd_next[1], cmd_next[0], frame_skill, Frame1};
+    for (std::size_t i = 0; i < 4; ++i) {
+        controls.push_back(txt_spieler[i]);
+        controls.push_back(lbl_spieler[i]);
+    }
+    controls.push_back(pic_alk);
+    controls.insert(controls.end(), op_skill.begin(), op_skill.end());
+    return controls;
+}
+
+void MenuWindow::einstellungen_verstecken() {
+    for (QWidget* control : setupControls()) {
+        control->hide();
+    }
+}
+
+void MenuWindow::einstellungen_zeigen() {
+    for (QWidget* control : setupControls()) {
+        control->show();
+    }
+}
+
+void MenuWindow::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    guarded([&] { Form_MouseMove(); });
+}
+
+void MenuWindow::Form_MouseMove() {
+    for (Shape* bar : shp_menu) {
+        bar->setFillColor(barAtRest);
+    }
+}
+
+void MenuWindow::lbl_menu_MouseMove(std::int16_t index) {
+    shp_menu.at(static_cast<std::size_t>(index))->setFillColor(barUnderPointer);
+}
+
+void MenuWindow::cmd_next_Click(std::int16_t index) {
     if (index == 0) {
         auswahl = static_cast<std::int16_t>(auswahl - 1);
         if (auswahl == 0) {
@@ -170,15 +320,39 @@ void MenuWindow::cmd_next_Click(std::int16_t index)
     pic_alk->setPicture(loadPicture(gfxPath(QStringLiteral("0%1.gif").arg(auswahl))));
 }
 
-void MenuWindow::lbl_menu_Click(std::int16_t index)
-{
-    if (index == 0) {
-        starten();
+void MenuWindow::lbl_menu_Click(std::int16_t index) {
+    switch (index) {
+        case 0:
+            starten();
+            break;
+        case 1:
+            einstellungen_verstecken();
+            lbl_info->hide();
+            img_info->hide();
+            lbl_sonstiges->show();
+            lbl_sonstiges->setCaption(hilfeText());
+            break;
+        case 2:
+            einstellungen_verstecken();
+            lbl_sonstiges->hide();
+            lbl_info->show();
+            img_info->show();
+            break;
+        case 3:
+            beenden();
+            break;
+        case 4:
+            einstellungen_zeigen();
+            lbl_sonstiges->hide();
+            lbl_info->hide();
+            img_info->hide();
+            break;
+        default:
+            break;
     }
 }
 
-void MenuWindow::starten()
-{
+void MenuWindow::starten() {
     for (std::size_t seat = 0; seat < 4; ++seat) {
         vari_.spieler_name[seat] = txt_spieler[seat]->text().toStdString();
     }
@@ -190,4 +364,9 @@ void MenuWindow::starten()
     vari_.flasche = auswahl;
     vari_.schluck = sipFactors.at(static_cast<std::size_t>(auswahl - 1));
     emit startChosen();
+}
+
+void MenuWindow::beenden() {
+    close();
+    QCoreApplication::exit(0);
 }

@@ -3,19 +3,22 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class QButtonGroup;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class HelpLabel;
 class Label;
 class MenuEntry;
 class Picture;
+class Shape;
 struct GlobaleVari;
 
-// The start screen: the players' names, the difficulty and the bottle, and the Start entry that
-// hands the match settings to a new game table.
+// The start screen: the players' names, the difficulty and the bottle, the help and info views,
+// and the menu column whose Start entry hands the match settings to a new game table.
 class MenuWindow : public QWidget {
     Q_OBJECT
 
@@ -27,6 +30,12 @@ public:
 
     void cmd_next_Click(std::int16_t index);
     void lbl_menu_Click(std::int16_t index);
+    void lbl_menu_MouseMove(std::int16_t index);
+    // The pointer moved over window that no label, image or windowed control covers.
+    void Form_MouseMove();
+
+    void einstellungen_verstecken();
+    void einstellungen_zeigen();
 
     // The controls, named as in the window's design.
     std::array<Label*, 4> lbl_spieler{};
@@ -37,14 +46,34 @@ public:
     std::array<QPushButton*, 2> cmd_next{};
     Picture* pic_alk = nullptr;
     std::array<MenuEntry*, 5> lbl_menu{};
+    std::array<Shape*, 5> shp_menu{};
+    Label* lbl_pluffern = nullptr;
+    Shape* shp_pluffern = nullptr;
+    HelpLabel* lbl_sonstiges = nullptr;
+    Label* lbl_info = nullptr;
+    Picture* img_info = nullptr;
+    Picture* Image1 = nullptr;
+    Label* Label1 = nullptr;
+    std::array<Shape*, 5> Line{};
 
 signals:
     // Start was chosen and the match settings are written: the game table takes over.
     void startChosen();
 
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
 private:
-    void buildSetup();
+    void buildDrawings();
+    void buildLabels();
+    void buildWindowedControls();
+    void Form_Load();
+
+    // The setup controls in the order in which they are hidden and shown.
+    std::vector<QWidget*> setupControls() const;
+
     void starten();
+    void beenden();
 
     GlobaleVari& vari_;
     QButtonGroup* skillGroup_ = nullptr;

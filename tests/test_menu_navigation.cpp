@@ -1,0 +1,488 @@
+#include <QtTest>
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/Navigator.h"
+#include "game/speech/Warten.h"
+#include "menu/HelpLabel.h"
+#include "menu/MenuEntry.h"
+#include "model/GlobaleVari.h"
+#include "support/ScriptedRandom.h"
+#include "ui/Label.h"
+#include "ui/Picture.h"
+#include "ui/Shape.h"
+
+namespace {
+
+const QColor atRest(128, 128, 255);
+const QColor underPointer(153, 153, 255);
+
+// Entry indexes by caption.
+constexpr std::int16_t start = 0, hilfe = 1, info = 2, beenden = 3, menue = 4;
+
+// A start screen on show, driven through the window system like a real pointer: every move and
+// click is hit-tested by Qt, so it reaches whatever widget lies under the point.
+struct ShownMenu {
+    GlobaleVari vari;
+    MenuWindow menu{vari};
+
+    ShownMenu() {
+        menu.show();
+        if (!QTest::qWaitForWindowExposed(&menu)) {
+            qFatal("the start screen was never exposed");
+        }
+    }
+
+    void moveTo(QPoint point) { QTest::mouseMove(menu.windowHandle(), point); }
+    void moveOnto(std::int16_t entry) { moveTo(menu.lbl_menu[entry]->geometry().center()); }
+    void click(QWidget* control) {
+        QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, control->geometry().center());
+    }
+    void choose(std::int16_t entry) { click(menu.lbl_menu[entry]); }
+
+    QColor bar(std::size_t index) const { return menu.shp_menu[index]->fillColor().value(); }
+    QColor painted(QPoint point) { return menu.grab().toImage().pixelColor(point); }
+
+    QString litBars() const {
+        QString lit;
+        for (std::size_t i = 0; i < 5; ++i) {
+            lit += bar(i) == underPointer ? '1' : bar(i) == atRest ? '0' : '?';
+        }
+        return lit;
+    }
+};
+
+// A point inside bar `index` away from its text: the lines run beneath it at x 3.
+QPoint besideText(const MenuWindow& menu, std::int16_t index) {
+    return {3, menu.lbl_menu[index]->geometry().center().y()};
+}
+
+QWidgetList setupControls(const MenuWindow& m) {
+    return {m.cmd_next[1],    m.cmd_next[0],    m.frame_skill,    m.Frame1,
+            m.txt_spieler[0], m.lbl_spieler[0], m.txt_spieler[1], m.lbl_spieler[1],
+            m.txt_spieler[2], m.lbl_spieler[2], m.txt_spieler[3], m.lbl_spieler[3],
+            m.pic_alk,        m.op_skill[0],    m.op_skill[1],    m.op_skill[2]};
+}
+
+// Records the order in which the window's controls are hidden and shown.
+class VisibilityLog : public QObject {
+public:
+    explicit VisibilityLog(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    ~VisibilityLog() override { qApp->removeEventFilter(this); }
+
+    QStringList take() { return std::exchange(log_, {}); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->parentWidget() == window_ &&
+            (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+            log_ << (event->type() == QEvent::Show ? "show " : "hide ") + widget->objectName();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QStringList log_;
+};
+
+QStringList logged(const char* verb, const QWidgetList& controls) {
+    QStringList lines;
+    for (QWidget* control : controls) {
+        lines << QLatin1String(verb) + ' ' + control->objectName();
+    }
+    return lines;
+}
+
+class NoWaiter final : public Waiter {
+protected:
+    void waitFor(std::int32_t) override {}
+};
+
+// Runs the program's main loop until something ends it; a loop that keeps running fails.
+int runMainLoop() {
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    failsafe.start(5000);
+    return QCoreApplication::exec();
+}
+
+}  // namespace
+
+class MenuNavigationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The window opens in the setup view with every bar at rest, painted over the lines.
+    void opensInTheSetupView() {
+        ShownMenu m;
+        QCOMPARE(m.menu.auswahl, 1);
+        for (QWidget* control : setupControls(m.menu)) {
+            QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+        }
+        QVERIFY(!m.menu.lbl_sonstiges->isVisible());
+        QVERIFY(m.menu.lbl_sonstiges->caption().isEmpty());
+        QVERIFY(!m.menu.lbl_info->isVisible());
+        QVERIFY(!m.menu.img_info->isVisible());
+        for (QWidget* shown :
+             QWidgetList{m.menu.lbl_pluffern, m.menu.shp_pluffern, m.menu.Image1, m.menu.Label1}) {
+            QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
+        }
+        QCOMPARE(m.litBars(), QStringLiteral("00000"));
+        const QImage shot = m.menu.grab().toImage();
+        for (std::int16_t i = 0; i < 5; ++i) {
+            QCOMPARE(shot.pixelColor(besideText(m.menu, i)), atRest);
+            QCOMPARE(m.menu.shp_menu[i]->outlineColor(), QColor(Qt::black));
+        }
+        // The lines show between the bars and hide behind the banner.
+        QCOMPARE(shot.pixelColor(3, 188), QColor(Qt::black));
+        QCOMPARE(shot.pixelColor(3, 30), QColor(102, 102, 204));
+    }
+
+    // The decorations and views sit at their places with their faces.
+    void controlsSitAtTheirPlaces_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("banner") << "shp_pluffern" << QRect(0, 8, 633, 41) << "" << 0 << false;
+        QTest::newRow("bar Start") << "shp_menu(0)" << QRect(0, 80, 105, 17) << "" << 0 << false;
+        QTest::newRow("bar Menü") << "shp_menu(4)" << QRect(0, 120, 105, 17) << "" << 0 << false;
+        QTest::newRow("bar Hilfe") << "shp_menu(1)" << QRect(0, 160, 105, 17) << "" << 0 << false;
+        QTest::newRow("bar Info") << "shp_menu(2)" << QRect(0, 200, 105, 17) << "" << 0 << false;
+        QTest::newRow("bar Beenden") << "shp_menu(3)" << QRect(0, 240, 105, 17) << "" << 0 << false;
+        QTest::newRow("entry Menü")
+            << "lbl_menu(4)" << QRect(0, 120, 105, 17) << "Verdana" << 16 << false;
+        QTest::newRow("entry Beenden")
+            << "lbl_menu(3)" << QRect(0, 240, 105, 17) << "Verdana" << 16 << false;
+        QTest::newRow("help text")
+            << "lbl_sonstiges" << QRect(120, 80, 465, 361) << "MS Sans Serif" << 11 << true;
+        QTest::newRow("web address")
+            << "lbl_info" << QRect(176, 440, 393, 25) << "Verdana" << 21 << true;
+        QTest::newRow("credit") << "Label1" << QRect(520, 472, 121, 17) << "MS Sans Serif" << 11
+                                << true;
+        QTest::newRow("logo") << "img_info" << QRect(120, 56, 505, 385) << "" << 0 << false;
+        QTest::newRow("small logo") << "Image1" << QRect(0, 408, 100, 83) << "" << 0 << false;
+        QTest::newRow("Line(0)") << "Line(0)" << QRect(3, 0, 1, 496) << "" << 0 << false;
+        QTest::newRow("Line(1)") << "Line(1)" << QRect(0, 0, 1, 496) << "" << 0 << false;
+        QTest::newRow("Line(2)") << "Line(2)" << QRect(8, 0, 1, 496) << "" << 0 << false;
+        QTest::newRow("Line(3)") << "Line(3)" << QRect(16, 0, 1, 496) << "" << 0 << false;
+        QTest::newRow("Line(4)") << "Line(4)" << QRect(25, 0, 1, 496) << "" << 0 << false;
+    }
+    void controlsSitAtTheirPlaces() {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, family);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, bold);
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        auto* control = menu.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY(control);
+        QCOMPARE(control->geometry(), geometry);
+        if (!family.isEmpty()) {
+            QCOMPARE(control->font().families().value(0), family);
+            QCOMPARE(control->font().pixelSize(), pixelSize);
+            QCOMPARE(control->font().bold(), bold);
+            QCOMPARE(control->palette().color(QPalette::WindowText), QColor(Qt::white));
+        }
+        if (auto* line = dynamic_cast<Shape*>(control); line && name.startsWith("Line")) {
+            QCOMPARE(line->fillColor().value(), QColor(Qt::black));
+        }
+    }
+
+    // The title keeps its place and is widened until "Pluffern" fits on one line.
+    void titleFitsItsLabel() {
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        const QRect title = menu.lbl_pluffern->geometry();
+        QCOMPARE(title.topLeft(), QPoint(8, 8));
+        QCOMPARE(title.height(), 33);
+        QVERIFY(title.width() >= 113);
+        QCOMPARE(menu.lbl_pluffern->text(), QStringLiteral("Pluffern"));
+        QCOMPARE(menu.lbl_pluffern->font().pixelSize(), 32);
+        QVERIFY(title.width() >= menu.lbl_pluffern->fontMetrics().horizontalAdvance("Pluffern"));
+        QCOMPARE(menu.lbl_info->text(), QStringLiteral("www.pluffern.example"));
+        QCOMPARE(menu.Label1->text(), QStringLiteral("Pluffern-Team"));
+        QVERIFY(menu.lbl_info->fontMetrics().horizontalAdvance(menu.lbl_info->text()) <=
+                menu.lbl_info->width());
+        QVERIFY(menu.Label1->fontMetrics().horizontalAdvance(menu.Label1->text()) <=
+                menu.Label1->width());
+    }
+
+    // An entry lights its own bar, by identity and not by place, and leaves the others.
+    void anEntryLightsItsOwnBar_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("lit");
+        QTest::newRow("Start") << 0 << "10000";
+        QTest::newRow("Hilfe") << 1 << "01000";
+        QTest::newRow("Info") << 2 << "00100";
+        QTest::newRow("Beenden") << 3 << "00010";
+        QTest::newRow("Menü") << 4 << "00001";
+    }
+    void anEntryLightsItsOwnBar() {
+        QFETCH(int, entry);
+        QFETCH(QString, lit);
+        ShownMenu m;
+        const auto index = static_cast<std::int16_t>(entry);
+        m.moveOnto(index);
+        QCOMPARE(m.litBars(), lit);
+        QCOMPARE(m.painted(besideText(m.menu, index)), underPointer);
+    }
+
+    // Jumping from entry to entry with no move over bare window between leaves each one lit;
+    // the next move over bare window puts them all back.
+    void jumpingBetweenEntriesLeavesThemLit() {
+        ShownMenu m;
+        m.moveOnto(start);
+        m.moveOnto(menue);
+        QCOMPARE(m.litBars(), QStringLiteral("10001"));
+        m.moveOnto(hilfe);
+        m.moveOnto(info);
+        m.moveOnto(beenden);
+        QCOMPARE(m.litBars(), QStringLiteral("11111"));
+        m.moveTo({50, 188});
+        QCOMPARE(m.litBars(), QStringLiteral("00000"));
+        QCOMPARE(m.painted(besideText(m.menu, hilfe)), atRest);
+    }
+
+    // A move from "Start" onto a point of the window puts the bars back only where no shown
+    // label, image or windowed control covers the window; shapes and lines cover nothing.
+    void movesOverTheWindow_data() {
+        QTest::addColumn<int>("view");  // the entry chosen first
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QString>("under");  // the control hit there, empty for the window
+        QTest::addColumn<bool>("putsBack");
+        QTest::newRow("between two entries") << int(menue) << QPoint(50, 188) << "" << true;
+        QTest::newRow("on a line") << int(menue) << QPoint(8, 188) << "" << true;
+        QTest::newRow("banner beside the title") << int(menue) << QPoint(400, 30) << "" << true;
+        QTest::newRow("right of the setup") << int(menue) << QPoint(600, 440) << "" << true;
+        QTest::newRow("title") << int(menue) << QPoint(20, 25) << "lbl_pluffern" << false;
+        QTest::newRow("credit") << int(menue) << QPoint(560, 480) << "Label1" << false;
+        QTest::newRow("small logo") << int(menue) << QPoint(50, 450) << "Image1" << false;
+        QTest::newRow("player label")
+            << int(menue) << QPoint(130, 150) << "lbl_spieler(2)" << false;
+        QTest::newRow("name field") << int(menue) << QPoint(205, 90) << "txt_spieler(0)" << false;
+        QTest::newRow("difficulty frame")
+            << int(menue) << QPoint(310, 118) << "frame_skill" << false;
+        QTest::newRow("option") << int(menue) << QPoint(430, 104) << "op_skill(1)" << false;
+        QTest::newRow("drink frame") << int(menue) << QPoint(308, 300) << "Frame1" << false;
+        QTest::newRow("arrow") << int(menue) << QPoint(556, 300) << "cmd_next(1)" << false;
+        QTest::newRow("bottle") << int(menue) << QPoint(440, 300) << "pic_alk" << false;
+        QTest::newRow("help: above the text") << int(hilfe) << QPoint(333, 65) << "" << true;
+        QTest::newRow("help: below the text") << int(hilfe) << QPoint(333, 455) << "" << true;
+        QTest::newRow("help: text") << int(hilfe) << QPoint(333, 200) << "lbl_sonstiges" << false;
+        QTest::newRow("help: over a hidden field")
+            << int(hilfe) << QPoint(205, 90) << "lbl_sonstiges" << false;
+        QTest::newRow("info: logo") << int(info) << QPoint(333, 65) << "img_info" << false;
+        QTest::newRow("info: logo over address")
+            << int(info) << QPoint(333, 440) << "img_info" << false;
+        QTest::newRow("info: address") << int(info) << QPoint(333, 455) << "lbl_info" << false;
+        QTest::newRow("info: beside the address") << int(info) << QPoint(600, 460) << "" << true;
+    }
+    void movesOverTheWindow() {
+        QFETCH(int, view);
+        QFETCH(QPoint, point);
+        QFETCH(QString, under);
+        QFETCH(bool, putsBack);
+        ShownMenu m;
+        m.choose(static_cast<std::int16_t>(view));
+        QWidget* hit = m.menu.childAt(point);
+        QCOMPARE(hit ? hit->objectName() : QString(), under);
+
+        m.moveOnto(start);
+        QCOMPARE(m.bar(0), underPointer);
+        m.moveTo(point);
+        if (putsBack) {
+            QCOMPARE(m.litBars(), QStringLiteral("00000"));
+        } else {
+            QCOMPARE(m.bar(0), underPointer);
+            m.moveTo({50, 188});
+            QCOMPARE(m.litBars(), QStringLiteral("00000"));
+        }
+    }
+
+    // "Hilfe" sets the help text line by line, joined by lone carriage returns.
+    void helpTextReadsLineByLine_data() {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("text");
+        const QStringList lines{
+            "Hilfe",
+            QString(128, '-'),
+            "",
+            "Inhalt:",
+            "",
+            "1. Pluffernregeln",
+            "2. Das Programm",
+            "3. Sonstiges",
+            "",
+            "1. Die Pluffernregeln sind einfach! Man würfelt eine Zahl und schaut sie verdeckt an. "
+            "Jetzt versucht man durch Lügen oder durch die Wahrheit über die Zahl des Vorgängers "
+            "zu "
+            "kommen. Dabei werden immer die Würfel als ganze Zahl betrachtet. -2- und -6- wären "
+            "somit 62. Die höchste Zahl wird am Anfang gesetzt. Ein Pasch ist immer höher. Bei "
+            "Pasch "
+            "6 muss der Vorgänger einen Trinken. Bei 21 -sprich Pluffer- muss die ganze Runde "
+            "einen "
+            "trinken. Außerdem muss der einen trinken, dessen Betrug durch ein Aufdecken enttartnt "
+            "wurde oder nicht über die Vorgegebene Zahl gekommen ist. Wer als erster zu viel "
+            "getrunken hat, verliert!",
+            "",
+            "Das Menü ist einfach gestaltet. Man kann Spielernamen eingeben und sich einen "
+            "Schwierigkeitsgrad wählen. Die Flasche die ausgewählt wurde, bestimmt das Spieltempo. "
+            "Die Reihenfolge von kurzes bis langes Spiel ist(Whisky, Korn, Apfelkorn, Wilde "
+            "Kirsche).",
+            "",
+            "3. Wer Fragen hat schicke eine Mail an: pluffern@example.org",
+        };
+        for (int i = 0; i < lines.size(); ++i) {
+            QTest::addRow("line %d", i + 1) << i << lines[i];
+        }
+    }
+    void helpTextReadsLineByLine() {
+        QFETCH(int, line);
+        QFETCH(QString, text);
+        ShownMenu m;
+        m.choose(hilfe);
+        const QString caption = m.menu.lbl_sonstiges->caption();
+        QVERIFY(!caption.contains('\n'));
+        const QStringList lines = caption.split('\r');
+        QCOMPARE(lines.size(), 14);
+        QCOMPARE(lines[line], text);
+        // What the player sees has a line break for every carriage return.
+        QCOMPARE(m.menu.lbl_sonstiges->text().split('\n').value(line), text);
+    }
+
+    // A second "Hilfe" replaces the caption instead of adding to it.
+    void helpTwiceShowsTheTextOnce() {
+        ShownMenu m;
+        m.choose(hilfe);
+        const QString once = m.menu.lbl_sonstiges->caption();
+        m.choose(info);
+        m.choose(hilfe);
+        m.choose(hilfe);
+        QCOMPARE(m.menu.lbl_sonstiges->caption(), once);
+        QCOMPARE(once.count(QStringLiteral("Inhalt:")), 1);
+    }
+
+    // The help text fits its label: every line wraps at the label's width, the rule of 128
+    // hyphens goes on in the next line instead of being cut off, and the last line is inside.
+    void helpTextFitsItsLabel() {
+        ShownMenu m;
+        m.choose(hilfe);
+        HelpLabel* help = m.menu.lbl_sonstiges;
+        QVERIFY2(help->textHeight() <= help->height(),
+                 qPrintable(QString::number(help->textHeight())));
+        const QImage shot = m.menu.grab(help->geometry()).toImage();
+        const int lineHeight = help->fontMetrics().height();
+        int dashes = 0;
+        for (int line : {1, 2}) {
+            int most = 0;
+            for (int y = line * lineHeight; y < (line + 1) * lineHeight; ++y) {
+                int runs = 0;
+                for (int x = 0; x < shot.width(); ++x) {
+                    const bool ink = shot.pixelColor(x, y).red() > 160;
+                    runs += ink && (x == 0 || shot.pixelColor(x - 1, y).red() <= 160);
+                }
+                most = std::max(most, runs);
+            }
+            dashes += most;
+        }
+        QCOMPARE(dashes, 128);
+    }
+
+    // "Hilfe", "Info" and "Menü" hide and show the controls in their order; the setup
+    // controls come back as the player left them.
+    void viewsSwitchAndKeepTheSetup() {
+        ShownMenu m;
+        m.menu.txt_spieler[0]->setText(QStringLiteral("Anna"));
+        m.menu.txt_spieler[2]->clear();
+        m.click(m.menu.op_skill[2]);
+        m.click(m.menu.cmd_next[1]);
+        m.click(m.menu.cmd_next[1]);
+        const QImage bottle3 = m.menu.pic_alk->picture().toImage();
+        VisibilityLog log(&m.menu);
+
+        m.choose(hilfe);
+        QCOMPARE(log.take(), logged("hide", setupControls(m.menu)) << "show lbl_sonstiges");
+        m.choose(info);
+        QCOMPARE(log.take(), QStringList({"hide lbl_sonstiges", "show lbl_info", "show img_info"}));
+        QVERIFY(m.menu.lbl_info->isVisible());
+        QVERIFY(m.menu.img_info->isVisible());
+        QCOMPARE(m.menu.img_info->picture().size(), QSize(500, 400));
+        m.choose(menue);
+        QCOMPARE(log.take(), logged("show", setupControls(m.menu)) << "hide lbl_info"
+                                                                   << "hide img_info");
+
+        QCOMPARE(m.menu.txt_spieler[0]->text(), QStringLiteral("Anna"));
+        QCOMPARE(m.menu.txt_spieler[1]->text(), QStringLiteral("Ulbo"));
+        QCOMPARE(m.menu.txt_spieler[2]->text(), QString());
+        QVERIFY(m.menu.op_skill[2]->isChecked());
+        QCOMPARE(m.menu.auswahl, 3);
+        QCOMPARE(m.menu.pic_alk->picture().toImage(), bottle3);
+        m.choose(menue);
+        QCOMPARE(log.take(), QStringList());
+    }
+
+    // "Start" in the help or the info view starts with the values of the hidden controls.
+    void startFromAHiddenSetup_data() {
+        QTest::addColumn<int>("view");
+        QTest::newRow("help") << int(hilfe);
+        QTest::newRow("info") << int(info);
+    }
+    void startFromAHiddenSetup() {
+        QFETCH(int, view);
+        ShownMenu m;
+        QSignalSpy started(&m.menu, &MenuWindow::startChosen);
+        m.menu.txt_spieler[3]->setText(QStringLiteral("Zenzi"));
+        m.click(m.menu.op_skill[0]);
+        m.click(m.menu.cmd_next[0]);
+        m.choose(static_cast<std::int16_t>(view));
+        QVERIFY(!m.menu.txt_spieler[3]->isVisible());
+        m.choose(start);
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(m.vari.spieler_name[3], std::string("Zenzi"));
+        QCOMPARE(m.vari.spieler_name[0], std::string("Spieler 1"));
+        QCOMPARE(m.vari.trinkfest, (std::array<std::int16_t, 4>{50, 30, 30, 30}));
+        QCOMPARE(m.vari.flasche, 4);
+        QCOMPARE(m.vari.schluck, 1);
+    }
+
+    // "Beenden" closes the start screen and ends the main loop with status 0; so does the close
+    // button of the only window.
+    void quittingEndsTheProgram_data() {
+        QTest::addColumn<bool>("viaBeenden");
+        QTest::newRow("Beenden") << true;
+        QTest::newRow("close button") << false;
+    }
+    void quittingEndsTheProgram() {
+        QFETCH(bool, viaBeenden);
+        QVERIFY(QApplication::quitOnLastWindowClosed());
+        GlobaleVari vari;
+        ScriptedRandom random;
+        Navigator navigator(vari, random, [] { return std::make_unique<NoWaiter>(); });
+        QPointer<MenuWindow> menu = navigator.showMenu();
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QTimer::singleShot(0, menu, [&] {
+            if (viaBeenden) {
+                QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                                  menu->lbl_menu[beenden]->geometry().center());
+            } else {
+                menu->windowHandle()->close();
+            }
+        });
+        QCOMPARE(runMainLoop(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(menu.isNull());
+        QVERIFY(!navigator.game());
+    }
+};
+
+QTEST_MAIN(MenuNavigationTest)
+#include "test_menu_navigation.moc"
