@@ -215,7 +215,13 @@ void MenuWindow::buildWindowedControls() {
         cmd_next[i] = new QPushButton(QString::fromUtf8(arrows[i].second), this);
         placeTwips(cmd_next[i], {arrows[i].first, 2640, 375, 3615});
         cmd_next[i]->setFont(msSansSerif(8.25));
-        cmd_next[i]->setPalette(QApplication::palette(cmd_next[i]));
+        // A push button keeps the system's colours, not the window's white text.
+        QPalette p = cmd_next[i]->palette();
+        const QPalette system = QApplication::palette(cmd_next[i]);
+        for (QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText}) {
+            p.setColor(role, system.color(role));
+        }
+        cmd_next[i]->setPalette(p);
         cmd_next[i]->setObjectName(indexed("cmd_next", i));
         const auto index = static_cast<std::int16_t>(i);
         connect(cmd_next[i], &QPushButton::clicked, this,

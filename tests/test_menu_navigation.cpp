@@ -197,6 +197,19 @@ private slots:
         }
     }
 
+    // The arrows keep the system's button colours, so their captions stand out.
+    void arrowCaptionsAreReadable() {
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        const QPalette system = QApplication::palette(menu.cmd_next[0]);
+        for (QPushButton* arrow : menu.cmd_next) {
+            QCOMPARE(arrow->palette().color(QPalette::ButtonText),
+                     system.color(QPalette::ButtonText));
+            QVERIFY(arrow->palette().color(QPalette::ButtonText) !=
+                    arrow->palette().color(QPalette::Button));
+        }
+    }
+
     // The title keeps its place and is widened until "Pluffern" fits on one line.
     void titleFitsItsLabel() {
         GlobaleVari vari;
