@@ -32,7 +32,8 @@ bool Runde::strafe_trinken(std::int16_t seat)
     vorgabe = noClaim;
     tisch_.trink_animation(seat);
 
-    const std::int16_t schluckGroesse = int16((100 - vari_.trinkfest.at(seat)) * vari_.schluck);
+    const std::int16_t nuechtern = int16(100 - vari_.trinkfest.at(seat));
+    const std::int16_t schluckGroesse = int16(nuechtern * vari_.schluck);
     const float laenge = tisch_.fuellung(seat) + static_cast<float>(schluckGroesse);
     tisch_.setFuellung(seat, laenge);
     if (laenge < gaugeLimit) {

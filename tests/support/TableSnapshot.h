@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointF>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "game/GameWindow.h"
+#include "ui/Label.h"
+#include "ui/Picture.h"
+
+// What a player sees on the table during one wait; VirtualTime's observer takes one per wait.
+// Controls count as shown unless hidden themselves, so the window need not be on screen.
+struct TableSnapshot {
+    std::int64_t at = 0;  // virtual time at the start of the wait
+    std::int32_t ms = 0;  // how long it stays like this
+    int bubble = -1;      // the bubble shown: 0..2, -1 for none, -2 for more than one
+    QString speech;       // the line shown, empty while the speech label is hidden
+    QPointF cup;          // Left, Top of img_becher in twips
+    QPointF glass;        // Left, Top of img_kurz in twips
+    bool glassShown = false;
+    bool diceShown = false;              // the coaster with both dice
+    std::array<QPixmap, 3> opponents{};  // the pictures of img_left, img_middle, img_right
+    std::array<QString, 4> aussage{};    // lbl_aussage by seat
+    std::array<float, 4> fuellung{};     // gauge lengths by seat
+
+    static TableSnapshot of(GameWindow& table, std::int64_t at = 0, std::int32_t ms = 0) {
+        TableSnapshot shot;
+        shot.at = at;
+        shot.ms = ms;
+        for (int i = 0; i < 3; ++i) {
+            if (!table.img_speakl[static_cast<std::size_t>(i)]->isHidden()) {
+                shot.bubble = shot.bubble == -1 ? i : -2;
+            }
+        }
+        if (!table.lbl_speak->isHidden()) {
+            shot.speech = table.lbl_speak->caption();
+        }
+        shot.cup = {table.img_becher->leftTwips(), table.img_becher->topTwips()};
+        shot.glass = {table.img_kurz->leftTwips(), table.img_kurz->topTwips()};
+        shot.glassShown = !table.img_kurz->isHidden();
+        shot.diceShown =
+            !table.img_pils->isHidden() && !table.img_w1->isHidden() && !table.img_w2->isHidden();
+        shot.opponents = {table.img_left->picture(), table.img_middle->picture(),
+                          table.img_right->picture()};
+        for (std::int16_t seat = 0; seat < 4; ++seat) {
+            const auto i = static_cast<std::size_t>(seat);
+            shot.aussage[i] = table.lbl_aussage[i]->caption();
+            shot.fuellung[i] = table.fuellung(seat);
+        }
+        return shot;
+    }
+};

@@ -1,0 +1,60 @@
+#include <QtTest>
+
+#include <QElapsedTimer>
+
+#include "game/GameWindow.h"
+#include "game/speech/Warten.h"
+#include "model/GlobaleVari.h"
+#include "support/ScriptedRandom.h"
+#include "ui/Picture.h"
+
+// In real time: closing the last window in the middle of a wait ends the program at once.
+class TableRealTimeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void closingDuringASlideEndsTheProgram() {
+        GlobaleVari vari;
+        vari.spieler_name = {"Spieler 1", "Ulbo", "Wastl", "Borro"};
+        vari.trinkfest = {40, 55, 55, 55};
+        vari.flasche = 1;
+        vari.schluck = 3;
+        ScriptedRandom random;
+        QPointer<GameWindow> table =
+            new GameWindow(vari, random, std::make_unique<RealTimeWaiter>());
+        table->show();
+
+        QElapsedTimer clock;
+        qint64 returnedAfter = -1;
+        bool ranOn = false;
+        QPointF cupAtClose;
+        QPointF cupAfter;
+        QTimer::singleShot(0, table, [&] {
+            table->handle([&] {
+                table->becher_schieben(4500, 5500);
+                table->becher_schuetteln();
+                ranOn = true;
+            });
+            returnedAfter = clock.elapsed();
+            cupAfter = {table->img_becher->leftTwips(), table->img_becher->topTwips()};
+        });
+        QTimer::singleShot(300, [&] {
+            cupAtClose = {table->img_becher->leftTwips(), table->img_becher->topTwips()};
+            table->close();
+        });
+        clock.start();
+        const int status = QApplication::exec();
+
+        QCOMPARE(status, 0);
+        QVERIFY(!ranOn);
+        QVERIFY2(returnedAfter >= 250 && returnedAfter < 600,
+                 qPrintable(QString::number(returnedAfter)));
+        QCOMPARE(cupAfter, cupAtClose);
+        QVERIFY(cupAtClose != QPointF(4500, 5500));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!table);
+    }
+};
+
+QTEST_MAIN(TableRealTimeTest)
+#include "test_table_realtime.moc"
