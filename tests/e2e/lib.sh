@@ -33,3 +33,26 @@ pixel_of() {
     convert "$shot" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)],%[fx:int(255*p{'"$2"','"$3"'}.g)],%[fx:int(255*p{'"$2"','"$3"'}.b)]' info:
     rm -f "$shot"
 }
+
+# Runs a copy of the game ($1) whose gfx/ lacks the picture $2, clicks window-relative
+# ($3, $4) on the start screen and checks that the program ends with a non-zero status and an
+# error on stderr naming the file.
+expect_missing_picture_error() {
+    local exe=$1 picture=$2 x=$3 y=$4 dir game status=0
+    dir=$(mktemp -d)
+    cp "$exe" "$dir/"
+    cp -r "$(dirname "$exe")/gfx" "$dir/"
+    rm "$dir/gfx/$picture"
+
+    "$dir/$(basename "$exe")" 2>"$dir/stderr" &
+    game=$!
+    wait_for_windows 1
+    click_at "$(pluffern_windows)" "$x" "$y"
+    sleep 1
+    xdotool key Return   # closes the error box
+    wait $game || status=$?
+    [ "$status" -ne 0 ] || fail "the program ended with status 0"
+    grep -q "$dir/gfx/$picture" "$dir/stderr" || fail "stderr does not name the file: $(cat "$dir/stderr")"
+    rm -rf "$dir"
+    echo "PASS: a missing $picture ends the program with status $status, naming the file"
+}
