@@ -22,7 +22,8 @@ class TrinkAnimation;
 class Waiter;
 struct GlobaleVari;
 
-// The game table on which one match is played.
+// The game table on which one match is played. Create it with new: once closed it deletes
+// itself, as soon as no handler of its own is running.
 class GameWindow : public QWidget, public Tisch {
     Q_OBJECT
 
