@@ -26,9 +26,15 @@ float drawAt(int k) {
 // How many of all draws give each value.
 template <class Decide>
 std::map<int, int> countAll(Decide decide) {
-    std::map<int, int> counts;
+    std::array<int, 32> byValue{};  // every value here lies in 0..31
     for (int k = 0; k < drawCount; ++k) {
-        ++counts[decide(drawAt(k))];
+        ++byValue.at(static_cast<std::size_t>(decide(drawAt(k))));
+    }
+    std::map<int, int> counts;
+    for (std::size_t value = 0; value < byValue.size(); ++value) {
+        if (byValue[value] != 0) {
+            counts[static_cast<int>(value)] = byValue[value];
+        }
     }
     return counts;
 }
@@ -96,8 +102,7 @@ private slots:
         QTest::addColumn<Counts>("counts");
         QTest::newRow("over 64: 65, 1er Pasch, 2er Pasch")
             << 12 << Counts{quarter, 2 * quarter + 1, quarter - 1};
-        QTest::newRow("over 42: 43, 51, 52")
-            << 3 << Counts{quarter + 1, 2 * quarter - 1, quarter};
+        QTest::newRow("over 42: 43, 51, 52") << 3 << Counts{quarter + 1, 2 * quarter - 1, quarter};
     }
     void aBluffLandsJustAboveTheClaim() {
         QFETCH(int, vorgabe);
@@ -134,7 +139,6 @@ private slots:
         QCOMPARE(schwelle_gegner(u), opponent);
     }
 };
-
 
 QTEST_MAIN(DecisionsTest)
 #include "test_decisions.moc"
