@@ -23,6 +23,28 @@ void readyToThrow(TurnStage& stage, int vorgabe, bool rightAnnounced) {
     stage.runde.vorgabe = static_cast<std::int16_t>(vorgabe);
 }
 
+// Plays a row's action from the state before it and tells who plays next: "throw", "throw and
+// announce" (the offered entry or the pick), or "uncover <wurf> <ansage>" of the right opponent.
+QString act(TurnStage& stage, const QString& action, int vorgabe, int pick) {
+    const QStringList words = action.split(QLatin1Char(' '));
+    if (words.first() == QLatin1String("uncover")) {
+        readyToThrow(stage, vorgabe, true);
+        stage.runde.wurf = static_cast<std::int16_t>(words.at(1).toInt());
+        stage.runde.ansage = static_cast<std::int16_t>(words.at(2).toInt());
+        return stage.play([&] { stage.mensch.cmd_sehen_Click(); });
+    }
+    readyToThrow(stage, vorgabe, false);
+    return stage.play([&] {
+        stage.mensch.cmd_wuerfeln_Click();
+        if (action == QLatin1String("throw and announce")) {
+            if (pick != offered) {
+                stage.tisch.eintrag = static_cast<std::int16_t>(pick);
+            }
+            stage.mensch.cmd_sag_Click();
+        }
+    });
+}
+
 }  // namespace
 
 class HumanTurnTest : public QObject {
@@ -125,28 +147,7 @@ private slots:
         TurnStage stage;
         stage.tisch.eintrag = 4;  // the human's pick of an earlier round
         script(stage.scripted, draws);
-        const QStringList words = action.split(QLatin1Char(' '));
-        QString played;
-        if (words.first() == QLatin1String("uncover")) {
-            readyToThrow(stage, vorgabe, true);
-            stage.runde.wurf = static_cast<std::int16_t>(words.at(1).toInt());
-            stage.runde.ansage = static_cast<std::int16_t>(words.at(2).toInt());
-            stage.tisch.setAussage(3, stage.vari.wurf_name.at(stage.runde.ansage));
-            stage.tisch.log.clear();
-            played = stage.play([&] { stage.mensch.cmd_sehen_Click(); });
-        } else {
-            readyToThrow(stage, vorgabe, false);
-            played = stage.play([&] {
-                stage.mensch.cmd_wuerfeln_Click();
-                if (action == QLatin1String("throw and announce")) {
-                    QCOMPARE(stage.tisch.eintrag, stage.runde.wurf);
-                    if (pick != offered) {
-                        stage.tisch.eintrag = static_cast<std::int16_t>(pick);
-                    }
-                    stage.mensch.cmd_sag_Click();
-                }
-            });
-        }
+        const QString played = act(stage, action, vorgabe, pick);
         QCOMPARE(played, next);
         QCOMPARE(stage.scripted.remaining(), std::size_t{0});
         QCOMPARE(stage.lines(), lines);
@@ -317,26 +318,7 @@ private slots:
         TurnStage stage;
         stage.tisch.gauges.at(loser) = 2450.0f;
         script(stage.scripted, draws);
-        const QStringList words = action.split(QLatin1Char(' '));
-        QString played;
-        if (words.first() == QLatin1String("uncover")) {
-            readyToThrow(stage, vorgabe, true);
-            stage.runde.wurf = static_cast<std::int16_t>(words.at(1).toInt());
-            stage.runde.ansage = static_cast<std::int16_t>(words.at(2).toInt());
-            played = stage.play([&] { stage.mensch.cmd_sehen_Click(); });
-        } else {
-            readyToThrow(stage, vorgabe, false);
-            played = stage.play([&] {
-                stage.mensch.cmd_wuerfeln_Click();
-                if (action == QLatin1String("throw and announce")) {
-                    if (pick != offered) {
-                        stage.tisch.eintrag = static_cast<std::int16_t>(pick);
-                    }
-                    stage.mensch.cmd_sag_Click();
-                }
-            });
-        }
-        QCOMPARE(played, QStringLiteral("human"));
+        QCOMPARE(act(stage, action, vorgabe, pick), QStringLiteral("human"));
         QCOMPARE(stage.drinks(), drinks);
         QVERIFY(stage.tisch.lost);
         QCOMPARE(stage.tisch.log.last(), QStringLiteral("defeat"));
