@@ -3,12 +3,9 @@
 #include "game/speech/Warten.h"
 
 Navigator::Navigator(GlobaleVari& vari, RandomSource& random, WaiterFactory makeWaiter)
-    : vari_(vari), random_(random), makeWaiter_(std::move(makeWaiter))
-{
-}
+    : vari_(vari), random_(random), makeWaiter_(std::move(makeWaiter)) {}
 
-MenuWindow* Navigator::showMenu()
-{
+MenuWindow* Navigator::showMenu() {
     auto* menu = new MenuWindow(vari_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     connect(menu, &MenuWindow::startChosen, this, &Navigator::startMatch);
@@ -17,8 +14,7 @@ MenuWindow* Navigator::showMenu()
     return menu;
 }
 
-void Navigator::startMatch()
-{
+void Navigator::startMatch() {
     // The settings are written; the table's load step reads them.
     auto* game = new GameWindow(vari_, random_, makeWaiter_());
     connect(game, &GameWindow::matchLost, this, &Navigator::showMenu);

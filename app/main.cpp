@@ -7,8 +7,7 @@
 #include "model/RandomSource.h"
 #include "ui/ErrorGuard.h"
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pluffern"));
 
@@ -19,8 +18,7 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(icon);
 
     SystemRandom random;
-    Navigator navigator(globale_vari, random,
-                        [] { return std::make_unique<RealTimeWaiter>(); });
+    Navigator navigator(globale_vari, random, [] { return std::make_unique<RealTimeWaiter>(); });
     guarded([&] { navigator.showMenu(); });
     return app.exec();
 }

@@ -12,20 +12,16 @@ constexpr float gaugeLimit = 2500.0f;
 }  // namespace
 
 Runde::Runde(Tisch& tisch, GlobaleVari& vari, RandomSource& random)
-    : tisch_(tisch), vari_(vari), random_(random)
-{
-}
+    : tisch_(tisch), vari_(vari), random_(random) {}
 
-std::int16_t Runde::werfen()
-{
+std::int16_t Runde::werfen() {
     const Throw pair = throwPair(random_);
     wuerfel1 = pair.wuerfel1;
     wuerfel2 = pair.wuerfel2;
     return rankOf(pair);
 }
 
-bool Runde::strafe_trinken(std::int16_t seat)
-{
+bool Runde::strafe_trinken(std::int16_t seat) {
     for (std::int16_t i = 0; i < 4; ++i) {
         tisch_.setAussage(i, {});
     }

@@ -32,8 +32,7 @@ constexpr std::array<std::string_view, rankCount> names = [] {
 
 }  // namespace
 
-std::int16_t roundHalfEven(double value)
-{
+std::int16_t roundHalfEven(double value) {
     const double rounded = std::nearbyint(value);  // the default rounding mode ties to even
     if (!std::isfinite(rounded) || std::fabs(rounded) > 1e9) {
         throw std::overflow_error("Überlauf: " + std::to_string(value) +
@@ -42,14 +41,12 @@ std::int16_t roundHalfEven(double value)
     return int16(static_cast<long long>(rounded));
 }
 
-std::int16_t dieFromDraw(float r)
-{
+std::int16_t dieFromDraw(float r) {
     // In double the product is exact for every 24-bit draw; only r = 0.5 lands on a half.
     return roundHalfEven(static_cast<double>(r) * 5.0 + 1.0);
 }
 
-Throw throwPair(RandomSource& random)
-{
+Throw throwPair(RandomSource& random) {
     random.reseed();
     Throw pair;
     pair.wuerfel1 = dieFromDraw(random.draw());
@@ -57,16 +54,14 @@ Throw throwPair(RandomSource& random)
     return pair;
 }
 
-std::int16_t rollValue(std::int16_t first, std::int16_t second)
-{
+std::int16_t rollValue(std::int16_t first, std::int16_t second) {
     if (first > second) {
         return static_cast<std::int16_t>(first * 10 + second);
     }
     return static_cast<std::int16_t>(second * 10 + first);
 }
 
-std::int16_t rankOf(std::int16_t value)
-{
+std::int16_t rankOf(std::int16_t value) {
     for (std::size_t rank = 0; rank < rankTable.size(); ++rank) {
         if (rankTable[rank].value == value) {
             return static_cast<std::int16_t>(rank);
@@ -75,12 +70,10 @@ std::int16_t rankOf(std::int16_t value)
     throw std::invalid_argument("Kein Wurf hat den Wert " + std::to_string(value));
 }
 
-std::int16_t rankOf(const Throw& pair)
-{
+std::int16_t rankOf(const Throw& pair) {
     return rankOf(rollValue(pair.wuerfel1, pair.wuerfel2));
 }
 
-const std::array<std::string_view, rankCount>& rankNames()
-{
+const std::array<std::string_view, rankCount>& rankNames() {
     return names;
 }

@@ -8,11 +8,11 @@ class RandomSource;
 
 // Ranks on the one scale every throw and announcement is compared on.
 inline constexpr std::int16_t rankCount = 21;
-inline constexpr std::int16_t claimCount = 19;        // ranks 0..18 can be announced
-inline constexpr std::int16_t highestClaim = 18;      // "5er Pasch"
-inline constexpr std::int16_t rankDoubleSix = 19;     // "6er Pasch"
-inline constexpr std::int16_t rankPluffer = 20;       // the roll 2-1
-inline constexpr std::int16_t noClaim = -1;           // nothing announced yet this round
+inline constexpr std::int16_t claimCount = 19;     // ranks 0..18 can be announced
+inline constexpr std::int16_t highestClaim = 18;   // "5er Pasch"
+inline constexpr std::int16_t rankDoubleSix = 19;  // "6er Pasch"
+inline constexpr std::int16_t rankPluffer = 20;    // the roll 2-1
+inline constexpr std::int16_t noClaim = -1;        // nothing announced yet this round
 
 struct Throw {
     std::int16_t wuerfel1 = 0;

@@ -15,19 +15,16 @@
 
 namespace {
 
-QString gfxPath(const QString &name)
-{
+QString gfxPath(const QString& name) {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/gfx/") + name;
 }
 
-QString builtInPath(const QString &name)
-{
+QString builtInPath(const QString& name) {
     return QStringLiteral(":/images/") + name;
 }
 
 // Reads a picture and fails the running test if it cannot be decoded.
-QImage load(const QString &path)
-{
+QImage load(const QString& path) {
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())
@@ -36,8 +33,7 @@ QImage load(const QString &path)
 }
 
 // The game window's background: left, right, then middle in front of left.
-QImage tableScene(const QString &left, const QString &middle, const QString &right)
-{
+QImage tableScene(const QString& left, const QString& middle, const QString& right) {
     QImage window(636, 494, QImage::Format_ARGB32);
     window.fill(Qt::black);
     QPainter painter(&window);
@@ -53,8 +49,7 @@ struct Stats {
     double deviation = 0;
 };
 
-Stats greyStats(const QImage &image, const QRect &area)
-{
+Stats greyStats(const QImage& image, const QRect& area) {
     double sum = 0, squares = 0;
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -72,8 +67,7 @@ Stats greyStats(const QImage &image, const QRect &area)
 
 // Bounding box of the pixels where two pictures of one size clearly differ
 // (more than JPEG noise).
-QRect changedArea(const QImage &a, const QImage &b)
-{
+QRect changedArea(const QImage& a, const QImage& b) {
     QRect box;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
@@ -86,8 +80,7 @@ QRect changedArea(const QImage &a, const QImage &b)
     return box;
 }
 
-bool isPip(QRgb p)
-{
+bool isPip(QRgb p) {
     if (qAlpha(p) < 128)
         return false;
     const bool black = qGray(p) < 100;
@@ -96,8 +89,7 @@ bool isPip(QRgb p)
 }
 
 // Number of separate pip-coloured blobs of at least minArea pixels.
-int countPips(const QImage &die, int minArea)
-{
+int countPips(const QImage& die, int minArea) {
     QVector<bool> seen(die.width() * die.height(), false);
     int pips = 0;
     for (int y0 = 0; y0 < die.height(); ++y0)
@@ -110,10 +102,11 @@ int countPips(const QImage &die, int minArea)
             while (!stack.isEmpty()) {
                 const QPoint p = stack.takeLast();
                 ++area;
-                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                for (const QPoint step :
+                     {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
                     const QPoint n = p + step;
-                    if (!die.rect().contains(n) || seen[n.y() * die.width() + n.x()]
-                        || !isPip(die.pixel(n)))
+                    if (!die.rect().contains(n) || seen[n.y() * die.width() + n.x()] ||
+                        !isPip(die.pixel(n)))
                         continue;
                     seen[n.y() * die.width() + n.x()] = true;
                     stack.append(n);
@@ -125,13 +118,14 @@ int countPips(const QImage &die, int minArea)
     return pips;
 }
 
-} // namespace
+}  // namespace
 
 class ArtworkTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every picture the game reads is there, decodes, has its exact size and really is the format its name says.
+    // Every picture the game reads is there, decodes, has its exact size and really is the format
+    // its name says.
     void everyPictureDecodesAtItsSize_data();
     void everyPictureDecodesAtItsSize();
 
@@ -173,8 +167,7 @@ private slots:
     void cutOutPicturesHaveTransparentCorners();
 };
 
-void ArtworkTest::everyPictureDecodesAtItsSize_data()
-{
+void ArtworkTest::everyPictureDecodesAtItsSize_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("size");
@@ -191,28 +184,32 @@ void ArtworkTest::everyPictureDecodesAtItsSize_data()
         const QString name = QStringLiteral("w%1.gif").arg(i);
         QTest::newRow(qPrintable(name)) << gfxPath(name) << QByteArray("gif") << die;
     }
-    const struct { const char *name; QSize size; } table[] = {
-        {"left", left}, {"middle", middle}, {"right", right}};
-    for (const auto &t : table) {
-        for (const QString &suffix : {QStringLiteral(".jpg"), QStringLiteral("_heben.jpg")}) {
+    const struct {
+        const char* name;
+        QSize size;
+    } table[] = {{"left", left}, {"middle", middle}, {"right", right}};
+    for (const auto& t : table) {
+        for (const QString& suffix : {QStringLiteral(".jpg"), QStringLiteral("_heben.jpg")}) {
             const QString name = QLatin1String(t.name) + suffix;
             QTest::newRow(qPrintable(name)) << gfxPath(name) << QByteArray("jpeg") << t.size;
         }
         const QString png = QStringLiteral("table_%1.png").arg(QLatin1String(t.name));
         QTest::newRow(qPrintable(png)) << builtInPath(png) << QByteArray("png") << t.size;
     }
-    const struct { const char *name; QSize size; } builtIn[] = {
-        {"bubble_0.png", {532, 144}}, {"bubble_1.png", {532, 144}}, {"bubble_2.png", {532, 144}},
-        {"coaster.png", {270, 272}},  {"cup.png", {50, 56}},        {"bottle1.png", bottle},
-        {"logo_info.png", {500, 400}}, {"logo_small.png", {100, 83}},
-        {"icon_16.png", {16, 16}},    {"icon_32.png", {32, 32}},    {"icon_48.png", {48, 48}},
-        {"icon_64.png", {64, 64}},    {"icon_128.png", {128, 128}}, {"icon_256.png", {256, 256}}};
-    for (const auto &b : builtIn)
+    const struct {
+        const char* name;
+        QSize size;
+    } builtIn[] = {
+        {"bubble_0.png", {532, 144}},  {"bubble_1.png", {532, 144}},  {"bubble_2.png", {532, 144}},
+        {"coaster.png", {270, 272}},   {"cup.png", {50, 56}},         {"bottle1.png", bottle},
+        {"logo_info.png", {500, 400}}, {"logo_small.png", {100, 83}}, {"icon_16.png", {16, 16}},
+        {"icon_32.png", {32, 32}},     {"icon_48.png", {48, 48}},     {"icon_64.png", {64, 64}},
+        {"icon_128.png", {128, 128}},  {"icon_256.png", {256, 256}}};
+    for (const auto& b : builtIn)
         QTest::newRow(b.name) << builtInPath(QLatin1String(b.name)) << QByteArray("png") << b.size;
 }
 
-void ArtworkTest::everyPictureDecodesAtItsSize()
-{
+void ArtworkTest::everyPictureDecodesAtItsSize() {
     QFETCH(QString, path);
     QFETCH(QByteArray, format);
     QFETCH(QSize, size);
@@ -226,24 +223,21 @@ void ArtworkTest::everyPictureDecodesAtItsSize()
     QCOMPARE(image.size(), size);
 }
 
-void ArtworkTest::builtInBottleEqualsTheFirstBottleFile()
-{
+void ArtworkTest::builtInBottleEqualsTheFirstBottleFile() {
     const QImage file = load(gfxPath(QStringLiteral("01.gif")));
     const QImage builtIn = load(builtInPath(QStringLiteral("bottle1.png")));
     QVERIFY(!file.isNull());
     QCOMPARE(builtIn, file);
 }
 
-void ArtworkTest::builtInTableMatchesTheRestingPictures_data()
-{
+void ArtworkTest::builtInTableMatchesTheRestingPictures_data() {
     QTest::addColumn<QString>("seat");
     QTest::newRow("left") << QStringLiteral("left");
     QTest::newRow("middle") << QStringLiteral("middle");
     QTest::newRow("right") << QStringLiteral("right");
 }
 
-void ArtworkTest::builtInTableMatchesTheRestingPictures()
-{
+void ArtworkTest::builtInTableMatchesTheRestingPictures() {
     QFETCH(QString, seat);
     const QImage png = load(builtInPath(QStringLiteral("table_%1.png").arg(seat)));
     const QImage jpg = load(gfxPath(seat + QStringLiteral(".jpg")));
@@ -257,17 +251,15 @@ void ArtworkTest::builtInTableMatchesTheRestingPictures()
     QVERIFY2(difference < 3.0, qPrintable(QString::number(difference)));
 }
 
-void ArtworkTest::middlePictureCoversLeftWithoutSeam()
-{
+void ArtworkTest::middlePictureCoversLeftWithoutSeam() {
     const QImage left = load(builtInPath(QStringLiteral("table_left.png")));
     const QImage middle = load(builtInPath(QStringLiteral("table_middle.png")));
     QCOMPARE(left.copy(192, 0, 6, 480), middle.copy(0, 0, 6, 480));
 }
 
-void ArtworkTest::liftingChangesOnlyTheArm_data()
-{
+void ArtworkTest::liftingChangesOnlyTheArm_data() {
     QTest::addColumn<QString>("seat");
-    QTest::addColumn<QRect>("armArea"); // in the seat's own picture
+    QTest::addColumn<QRect>("armArea");  // in the seat's own picture
     // The left arm must stay left of x 192, which the middle picture hides.
     QTest::newRow("left") << QStringLiteral("left") << QRect(60, 190, 132, 160);
     // Below the middle opponent's face.
@@ -275,8 +267,7 @@ void ArtworkTest::liftingChangesOnlyTheArm_data()
     QTest::newRow("right") << QStringLiteral("right") << QRect(0, 190, 100, 160);
 }
 
-void ArtworkTest::liftingChangesOnlyTheArm()
-{
+void ArtworkTest::liftingChangesOnlyTheArm() {
     QFETCH(QString, seat);
     QFETCH(QRect, armArea);
     const QImage rest = load(gfxPath(seat + QStringLiteral(".jpg")));
@@ -284,14 +275,15 @@ void ArtworkTest::liftingChangesOnlyTheArm()
     QCOMPARE(lift.size(), rest.size());
     const QRect changed = changedArea(rest, lift);
     QVERIFY2(!changed.isEmpty(), "the lifting picture looks like the resting one");
-    QVERIFY2(armArea.contains(changed),
-             qPrintable(QStringLiteral("changed %1,%2 %3x%4").arg(changed.x()).arg(changed.y())
-                            .arg(changed.width()).arg(changed.height())));
+    QVERIFY2(armArea.contains(changed), qPrintable(QStringLiteral("changed %1,%2 %3x%4")
+                                                       .arg(changed.x())
+                                                       .arg(changed.y())
+                                                       .arg(changed.width())
+                                                       .arg(changed.height())));
 }
 
-void ArtworkTest::textAreasOfTheSceneAreDarkAndCalm_data()
-{
-    QTest::addColumn<QRect>("area"); // window pixels
+void ArtworkTest::textAreasOfTheSceneAreDarkAndCalm_data() {
+    QTest::addColumn<QRect>("area");  // window pixels
     QTest::newRow("name left") << QRect(0, 128, 153, 17);
     QTest::newRow("name middle") << QRect(224, 8, 153, 17);
     QTest::newRow("name right") << QRect(480, 128, 153, 17);
@@ -304,8 +296,7 @@ void ArtworkTest::textAreasOfTheSceneAreDarkAndCalm_data()
     QTest::newRow("buttons") << QRect(8, 464, 383, 16);
 }
 
-void ArtworkTest::textAreasOfTheSceneAreDarkAndCalm()
-{
+void ArtworkTest::textAreasOfTheSceneAreDarkAndCalm() {
     QFETCH(QRect, area);
     const QImage scene = tableScene(builtInPath(QStringLiteral("table_left.png")),
                                     builtInPath(QStringLiteral("table_middle.png")),
@@ -317,17 +308,15 @@ void ArtworkTest::textAreasOfTheSceneAreDarkAndCalm()
     QVERIFY2(stats.deviation <= 25, qPrintable(QString::number(stats.deviation)));
 }
 
-void ArtworkTest::bubbleIsDarkAndPointsToItsSpeaker_data()
-{
+void ArtworkTest::bubbleIsDarkAndPointsToItsSpeaker_data() {
     QTest::addColumn<int>("bubble");
-    QTest::addColumn<int>("tailLeft"); // the tail's x lies in tailLeft .. tailLeft + 177
+    QTest::addColumn<int>("tailLeft");  // the tail's x lies in tailLeft .. tailLeft + 177
     QTest::newRow("left opponent") << 0 << 0;
     QTest::newRow("middle opponent") << 1 << 177;
     QTest::newRow("right opponent") << 2 << 355;
 }
 
-void ArtworkTest::bubbleIsDarkAndPointsToItsSpeaker()
-{
+void ArtworkTest::bubbleIsDarkAndPointsToItsSpeaker() {
     QFETCH(int, bubble);
     QFETCH(int, tailLeft);
     const QImage image = load(builtInPath(QStringLiteral("bubble_%1.png").arg(bubble)));
@@ -362,15 +351,13 @@ void ArtworkTest::bubbleIsDarkAndPointsToItsSpeaker()
     QCOMPARE(qAlpha(image.pixel(531, 143)), 0);
 }
 
-void ArtworkTest::dieFaceShowsItsNumber_data()
-{
+void ArtworkTest::dieFaceShowsItsNumber_data() {
     QTest::addColumn<int>("pips");
     for (int i = 1; i <= 6; ++i)
         QTest::newRow(qPrintable(QStringLiteral("w%1").arg(i))) << i;
 }
 
-void ArtworkTest::dieFaceShowsItsNumber()
-{
+void ArtworkTest::dieFaceShowsItsNumber() {
     QFETCH(int, pips);
     const QImage die = load(gfxPath(QStringLiteral("w%1.gif").arg(pips)));
     QVERIFY(!die.isNull());
@@ -379,10 +366,9 @@ void ArtworkTest::dieFaceShowsItsNumber()
     QVERIFY(qGray(die.pixel(37, 10)) > 200);
 }
 
-void ArtworkTest::shotGlassHasItsDrinksColour_data()
-{
+void ArtworkTest::shotGlassHasItsDrinksColour_data() {
     QTest::addColumn<int>("glass");
-    QTest::addColumn<int>("hue");          // expected hue, or -1 for a colourless drink
+    QTest::addColumn<int>("hue");  // expected hue, or -1 for a colourless drink
     QTest::addColumn<int>("minSaturation");
     QTest::addColumn<int>("maxSaturation");
     QTest::newRow("apple, golden green") << 1 << 66 << 120 << 255;
@@ -391,8 +377,7 @@ void ArtworkTest::shotGlassHasItsDrinksColour_data()
     QTest::newRow("cherry, red") << 4 << 350 << 120 << 255;
 }
 
-void ArtworkTest::shotGlassHasItsDrinksColour()
-{
+void ArtworkTest::shotGlassHasItsDrinksColour() {
     QFETCH(int, glass);
     QFETCH(int, hue);
     QFETCH(int, minSaturation);
@@ -408,14 +393,14 @@ void ArtworkTest::shotGlassHasItsDrinksColour()
              qPrintable(QString::number(drink.hsvSaturation())));
     if (hue >= 0) {
         const int distance = std::abs(drink.hsvHue() - hue) % 360;
-        QVERIFY2(std::min(distance, 360 - distance) <= 15, qPrintable(QString::number(drink.hsvHue())));
+        QVERIFY2(std::min(distance, 360 - distance) <= 15,
+                 qPrintable(QString::number(drink.hsvHue())));
     } else {
         QVERIFY2(drink.value() >= 170, qPrintable(QString::number(drink.value())));
     }
 }
 
-void ArtworkTest::coasterLiesUnderBothDice()
-{
+void ArtworkTest::coasterLiesUnderBothDice() {
     const QImage coaster = load(builtInPath(QStringLiteral("coaster.png")));
     QVERIFY(!coaster.isNull());
     QCOMPARE(qAlpha(coaster.pixel(0, 0)), 0);
@@ -426,16 +411,14 @@ void ArtworkTest::coasterLiesUnderBothDice()
                     QFAIL(qPrintable(QStringLiteral("see-through at %1,%2").arg(x).arg(y)));
 }
 
-void ArtworkTest::cutOutPicturesHaveTransparentCorners_data()
-{
+void ArtworkTest::cutOutPicturesHaveTransparentCorners_data() {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"icon_16.png", "icon_32.png", "icon_48.png", "icon_64.png",
+    for (const char* name : {"icon_16.png", "icon_32.png", "icon_48.png", "icon_64.png",
                              "icon_128.png", "icon_256.png", "cup.png"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
-void ArtworkTest::cutOutPicturesHaveTransparentCorners()
-{
+void ArtworkTest::cutOutPicturesHaveTransparentCorners() {
     QFETCH(QString, name);
     const QImage image = load(builtInPath(name));
     QVERIFY(!image.isNull());

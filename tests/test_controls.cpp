@@ -13,8 +13,7 @@
 
 namespace {
 
-double cpuSeconds()
-{
+double cpuSeconds() {
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
@@ -25,8 +24,7 @@ class ControlsTest : public QObject {
 
 private slots:
     // Geometry lives in twips; pixels are derived, so many small steps lose no fraction.
-    void twipGeometryKeepsFractionsOfAPixel()
-    {
+    void twipGeometryKeepsFractionsOfAPixel() {
         QWidget window;
         Shape gauge(&window, {6000, 6720, 100, 600}, QColor(255, 0, 0), QColor(192, 192, 255));
         QCOMPARE(gauge.geometry(), QRect(400, 448, 7, 40));
@@ -38,8 +36,7 @@ private slots:
     }
 
     // Shapes are drawings: the mouse passes through them to the window.
-    void shapesAreNotHitByTheMouse()
-    {
+    void shapesAreNotHitByTheMouse() {
         QWidget window;
         Shape bar(&window, {0, 0, 1575, 255}, QColor(128, 128, 255), Qt::black);
         QVERIFY(bar.testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -48,15 +45,13 @@ private slots:
     }
 
     // A caption that looks like markup is shown exactly as typed.
-    void labelsShowMarkupLiterally_data()
-    {
+    void labelsShowMarkupLiterally_data() {
         QTest::addColumn<QString>("caption");
         QTest::newRow("bold") << QStringLiteral("<b>x</b>");
         QTest::newRow("image") << QStringLiteral("<img src=\"/etc/passwd\">");
         QTest::newRow("entity") << QStringLiteral("&lt;Ulbo&gt;");
     }
-    void labelsShowMarkupLiterally()
-    {
+    void labelsShowMarkupLiterally() {
         QFETCH(QString, caption);
         QWidget window;
         Label label(&window, {0, 0, 2295, 255}, caption);
@@ -66,8 +61,7 @@ private slots:
     }
 
     // The caption keeps its carriage returns; what is shown breaks the lines there.
-    void carriageReturnsBreakTheShownLines()
-    {
+    void carriageReturnsBreakTheShownLines() {
         QWidget window;
         Label label(&window, {0, 0, 6975, 5415});
         label.setCaption(QStringLiteral("Hilfe\r\rInhalt:"));
@@ -76,8 +70,7 @@ private slots:
     }
 
     // A picture is shown at its own size from the control's top-left corner, never scaled.
-    void picturesAreShownUnscaled()
-    {
+    void picturesAreShownUnscaled() {
         QWidget window;
         QPixmap pixmap(18, 30);
         pixmap.fill(Qt::red);
@@ -89,8 +82,7 @@ private slots:
     }
 
     // The picture folder is the one beside the program, whatever the working directory is.
-    void picturesComeFromTheProgramsOwnFolder()
-    {
+    void picturesComeFromTheProgramsOwnFolder() {
         const QString before = QDir::currentPath();
         QTemporaryDir elsewhere;
         QDir::setCurrent(elsewhere.path());
@@ -101,8 +93,7 @@ private slots:
     }
 
     // A missing or broken picture raises an error that names the file and the reason.
-    void unreadablePicturesNameTheirFile()
-    {
+    void unreadablePicturesNameTheirFile() {
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("02.gif"));
         try {
@@ -129,11 +120,11 @@ private slots:
     }
 
     // The guard reports an error's text and lets a quiet abandonment pass without a word.
-    void guardReportsErrorsButNotAbandonment()
-    {
+    void guardReportsErrorsButNotAbandonment() {
         QStringList reports;
         setFatalReporter([&](const QString& message) { reports << message; });
-        guarded([] { throw PictureError(QStringLiteral("/x/gfx/g1.gif"), QStringLiteral("kaputt")); });
+        guarded(
+            [] { throw PictureError(QStringLiteral("/x/gfx/g1.gif"), QStringLiteral("kaputt")); });
         guarded([] { throw Abandoned{}; });
         guarded([] {});
         setFatalReporter(nullptr);
@@ -143,8 +134,7 @@ private slots:
     }
 
     // A wait of 0 or less returns at once and processes nothing.
-    void nonPositiveWaitsReturnAtOnce()
-    {
+    void nonPositiveWaitsReturnAtOnce() {
         RealTimeWaiter waiter;
         QObject scope;  // drops the timer with the test's locals
         bool ran = false;
@@ -155,8 +145,7 @@ private slots:
     }
 
     // A wait lasts at least its time, keeps events flowing, and sleeps rather than spins.
-    void waitsLastTheirTimeProcessEventsAndSleep()
-    {
+    void waitsLastTheirTimeProcessEventsAndSleep() {
         RealTimeWaiter waiter;
         QObject scope;
         bool ran = false;
@@ -172,8 +161,7 @@ private slots:
     }
 
     // Tick differences are unsigned: a wait across the wrap of the count is as long as any.
-    void waitsAcrossTheTickWrapLastAsLong()
-    {
+    void waitsAcrossTheTickWrapLastAsLong() {
         const TickSource real = monotonicTicks();
         const quint32 offset = 0xFFFFFFFFu - real() - 20;  // wraps 20 ms into the wait
         RealTimeWaiter waiter([&] { return real() + offset; });
@@ -185,8 +173,7 @@ private slots:
     }
 
     // Abandoning ends the running wait at once, and every later wait refuses to run.
-    void abandoningEndsTheRunningWait()
-    {
+    void abandoningEndsTheRunningWait() {
         RealTimeWaiter waiter;
         QObject scope;
         QTimer::singleShot(20, &scope, [&] { waiter.abandon(); });

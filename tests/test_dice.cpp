@@ -7,8 +7,7 @@ namespace {
 
 constexpr int drawCount = 1 << 24;
 
-float drawAt(int k)
-{
+float drawAt(int k) {
     return static_cast<float>(k) / static_cast<float>(drawCount);
 }
 
@@ -19,8 +18,7 @@ class DiceTest : public QObject {
 
 private slots:
     // Halves go to the even neighbour, everything else to the nearest whole number.
-    void roundingSendsHalvesToTheEvenNeighbour_data()
-    {
+    void roundingSendsHalvesToTheEvenNeighbour_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("expected");
         QTest::newRow("0.5") << 0.5 << 0;
@@ -36,24 +34,21 @@ private slots:
         QTest::newRow("2.4999") << 2.4999 << 2;
         QTest::newRow("2.5001") << 2.5001 << 3;
     }
-    void roundingSendsHalvesToTheEvenNeighbour()
-    {
+    void roundingSendsHalvesToTheEvenNeighbour() {
         QFETCH(double, value);
         QFETCH(int, expected);
         QCOMPARE(roundHalfEven(value), expected);
     }
 
     // A result beyond 16 bits is an overflow error, not a wrapped number.
-    void roundingRefusesValuesBeyondSixteenBits()
-    {
+    void roundingRefusesValuesBeyondSixteenBits() {
         QCOMPARE(roundHalfEven(32767.4), 32767);
         QVERIFY_THROWS_EXCEPTION(std::overflow_error, roundHalfEven(32767.5));
         QVERIFY_THROWS_EXCEPTION(std::overflow_error, roundHalfEven(-40000.0));
     }
 
     // The draws on either side of every face boundary land on the right face; r = 0.5 gives 4.
-    void dieFacesSwitchExactlyAtTheirBoundaries_data()
-    {
+    void dieFacesSwitchExactlyAtTheirBoundaries_data() {
         QTest::addColumn<int>("k");
         QTest::addColumn<int>("face");
         QTest::newRow("r = 0") << 0 << 1;
@@ -69,8 +64,7 @@ private slots:
         QTest::newRow("just above 0.9") << 15099495 << 6;
         QTest::newRow("largest draw") << drawCount - 1 << 6;
     }
-    void dieFacesSwitchExactlyAtTheirBoundaries()
-    {
+    void dieFacesSwitchExactlyAtTheirBoundaries() {
         QFETCH(int, k);
         QFETCH(int, face);
         QCOMPARE(dieFromDraw(drawAt(k)), face);
@@ -78,14 +72,13 @@ private slots:
 
     // Enumerating every 24-bit draw: the end faces come half as often as the others, and each
     // rank has its stated weight.
-    void everyDrawEnumeratedGivesTheStatedWeights()
-    {
+    void everyDrawEnumeratedGivesTheStatedWeights() {
         std::array<long long, 7> faces{};
         for (int k = 0; k < drawCount; ++k) {
             ++faces.at(static_cast<std::size_t>(dieFromDraw(drawAt(k))));
         }
         // Exact counts of draws per face, from the boundaries above.
-        const std::array<long long, 7> expected{0, 1677722, 3355443, 3355443,
+        const std::array<long long, 7> expected{0,       1677722, 3355443, 3355443,
                                                 3355444, 3355443, 1677721};
         QCOMPARE(faces, expected);
 
@@ -98,8 +91,8 @@ private slots:
             }
         }
         const std::array<double, rankCount> stated{
-            1.0 / 25, 2.0 / 25, 1.0 / 25, 2.0 / 25, 2.0 / 25, 1.0 / 25, 2.0 / 25,
-            2.0 / 25, 2.0 / 25, 1.0 / 50, 1.0 / 25, 1.0 / 25, 1.0 / 25, 1.0 / 25,
+            1.0 / 25,  2.0 / 25, 1.0 / 25, 2.0 / 25, 2.0 / 25, 1.0 / 25,  2.0 / 25,
+            2.0 / 25,  2.0 / 25, 1.0 / 50, 1.0 / 25, 1.0 / 25, 1.0 / 25,  1.0 / 25,
             1.0 / 100, 1.0 / 25, 1.0 / 25, 1.0 / 25, 1.0 / 25, 1.0 / 100, 1.0 / 25};
         double total = 0;
         for (std::size_t i = 0; i < rank.size(); ++i) {
@@ -110,8 +103,7 @@ private slots:
     }
 
     // Every row of the rank scale: both orders of the dice, the value and the display name.
-    void rankTableRowByRow_data()
-    {
+    void rankTableRowByRow_data() {
         QTest::addColumn<int>("high");
         QTest::addColumn<int>("low");
         QTest::addColumn<int>("value");
@@ -134,8 +126,7 @@ private slots:
                                     << QString::fromUtf8(row.name);
         }
     }
-    void rankTableRowByRow()
-    {
+    void rankTableRowByRow() {
         QFETCH(int, high);
         QFETCH(int, low);
         QFETCH(int, value);
@@ -145,22 +136,20 @@ private slots:
         QCOMPARE(rollValue(low, high), value);
         QCOMPARE(rankOf(Throw{static_cast<std::int16_t>(low), static_cast<std::int16_t>(high)}),
                  rank);
-        QCOMPARE(QString::fromUtf8(rankNames().at(rank).data(), rankNames().at(rank).size()),
-                 name);
+        QCOMPARE(QString::fromUtf8(rankNames().at(rank).data(), rankNames().at(rank).size()), name);
     }
 
     // A value no pair of dice gives has no rank.
-    void impossibleRollValuesHaveNoRank()
-    {
+    void impossibleRollValuesHaveNoRank() {
         for (int value : {0, 12, 13, 67, 70, -1}) {
-            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, rankOf(static_cast<std::int16_t>(value)));
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
+                                     rankOf(static_cast<std::int16_t>(value)));
         }
     }
 
     // A throw re-seeds once, then takes the first die from the first draw and the second from
     // the next, unsorted.
-    void throwReseedsThenTakesTheDiceInOrder()
-    {
+    void throwReseedsThenTakesTheDiceInOrder() {
         ScriptedRandom random{drawForFace(2), drawForFace(6)};
         const Throw pair = throwPair(random);
         QCOMPARE(random.reseeds(), 1);
@@ -172,8 +161,7 @@ private slots:
 
     // The game's own generator gives draws in [0, 1) on a 24-bit grid, its faces near their
     // weights, and two generators never share a sequence.
-    void systemGeneratorDrawsUniformIndependentValues()
-    {
+    void systemGeneratorDrawsUniformIndependentValues() {
         SystemRandom random;
         std::array<int, 7> faces{};
         constexpr int throws = 200000;

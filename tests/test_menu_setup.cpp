@@ -17,13 +17,11 @@
 
 namespace {
 
-QImage bottle(int number)
-{
+QImage bottle(int number) {
     return loadPicture(gfxPath(QStringLiteral("0%1.gif").arg(number))).toImage();
 }
 
-QImage shown(const MenuWindow& menu)
-{
+QImage shown(const MenuWindow& menu) {
     return menu.pic_alk->picture().toImage();
 }
 
@@ -39,8 +37,7 @@ class MenuSetupTest : public QObject {
 
 private slots:
     // Start with nothing changed writes the default names, Mittel and bottle 1.
-    void startWithNothingChangedWritesTheDefaults()
-    {
+    void startWithNothingChangedWritesTheDefaults() {
         GlobaleVari vari;
         MenuWindow menu(vari);
         QSignalSpy started(&menu, &MenuWindow::startChosen);
@@ -54,8 +51,7 @@ private slots:
     }
 
     // Every difficulty with every bottle gives its tolerances and sip factor.
-    void levelsAndBottlesGiveTheirSettings_data()
-    {
+    void levelsAndBottlesGiveTheirSettings_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("bottle");
         QTest::addColumn<int>("human");
@@ -72,8 +68,7 @@ private slots:
             }
         }
     }
-    void levelsAndBottlesGiveTheirSettings()
-    {
+    void levelsAndBottlesGiveTheirSettings() {
         QFETCH(int, level);
         QFETCH(int, bottle);
         QFETCH(int, human);
@@ -86,16 +81,16 @@ private slots:
             menu.cmd_next[1]->click();
         }
         menu.lbl_menu_Click(0);
-        QCOMPARE(vari.trinkfest, (std::array<std::int16_t, 4>{
-                                     static_cast<std::int16_t>(human), static_cast<std::int16_t>(opponents),
-                                     static_cast<std::int16_t>(opponents), static_cast<std::int16_t>(opponents)}));
+        QCOMPARE(vari.trinkfest,
+                 (std::array<std::int16_t, 4>{
+                     static_cast<std::int16_t>(human), static_cast<std::int16_t>(opponents),
+                     static_cast<std::int16_t>(opponents), static_cast<std::int16_t>(opponents)}));
         QCOMPARE(vari.flasche, bottle);
         QCOMPARE(vari.schluck, schluck);
     }
 
     // The three difficulties are one group: choosing one clears the others.
-    void difficultiesFormOneGroup()
-    {
+    void difficultiesFormOneGroup() {
         GlobaleVari vari;
         MenuWindow menu(vari);
         QVERIFY(menu.op_skill[1]->isChecked());
@@ -107,8 +102,7 @@ private slots:
 
     // Four ">" from bottle 1 show 2, 3, 4 and 1 again; one "<" from 1 shows 4. Only Start
     // writes the settings.
-    void arrowsCycleTheBottlesWithoutTouchingTheSettings()
-    {
+    void arrowsCycleTheBottlesWithoutTouchingTheSettings() {
         GlobaleVari vari;
         vari.flasche = 7;
         vari.schluck = 9;
@@ -130,8 +124,7 @@ private slots:
 
     // A name field takes 22 characters and refuses a 23rd; an emptied field gives an empty
     // name; markup in a name is kept as typed.
-    void namesAreTakenAsTyped()
-    {
+    void namesAreTakenAsTyped() {
         GlobaleVari vari;
         MenuWindow menu(vari);
         menu.show();
@@ -151,17 +144,15 @@ private slots:
 
     // The focus opens in the first name and runs down the names, to the chosen difficulty and
     // then the arrows.
-    void focusRunsThroughTheSetupInOrder()
-    {
+    void focusRunsThroughTheSetupInOrder() {
         GlobaleVari vari;
         MenuWindow menu(vari);
         menu.show();
         QVERIFY(QTest::qWaitForWindowActive(&menu));
         QCOMPARE(QApplication::focusWidget(), menu.txt_spieler[0]);
-        const std::array<QWidget*, 7> order{menu.txt_spieler[1], menu.txt_spieler[2],
-                                            menu.txt_spieler[3], menu.op_skill[1],
-                                            menu.cmd_next[0],    menu.cmd_next[1],
-                                            menu.txt_spieler[0]};
+        const std::array<QWidget*, 7> order{
+            menu.txt_spieler[1], menu.txt_spieler[2], menu.txt_spieler[3], menu.op_skill[1],
+            menu.cmd_next[0],    menu.cmd_next[1],    menu.txt_spieler[0]};
         for (QWidget* expected : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected);
@@ -169,8 +160,7 @@ private slots:
     }
 
     // The setup controls sit at their places in pixels, 15 twips each.
-    void setupControlsSitAtTheirPlaces()
-    {
+    void setupControlsSitAtTheirPlaces() {
         GlobaleVari vari;
         MenuWindow menu(vari);
         QCOMPARE(menu.size(), QSize(636, 494));
@@ -188,10 +178,10 @@ private slots:
     }
 
     // A missing bottle picture is reported with its path, and the program would end.
-    void missingBottlePictureIsReportedWithItsPath()
-    {
+    void missingBottlePictureIsReportedWithItsPath() {
         QTemporaryDir gfx;
-        QVERIFY(QFile::copy(gfxPath(QStringLiteral("01.gif")), gfx.filePath(QStringLiteral("01.gif"))));
+        QVERIFY(
+            QFile::copy(gfxPath(QStringLiteral("01.gif")), gfx.filePath(QStringLiteral("01.gif"))));
         setGfxDirectory(gfx.path());
         QStringList reports;
         setFatalReporter([&](const QString& message) { reports << message; });
@@ -201,14 +191,14 @@ private slots:
         setFatalReporter(nullptr);
         setGfxDirectory({});
         QCOMPARE(reports.size(), 1);
-        QVERIFY2(reports[0].contains(QDir::toNativeSeparators(gfx.filePath(QStringLiteral("02.gif")))),
-                 qPrintable(reports[0]));
+        QVERIFY2(
+            reports[0].contains(QDir::toNativeSeparators(gfx.filePath(QStringLiteral("02.gif")))),
+            qPrintable(reports[0]));
     }
 
     // Start shows the game table before it closes the start screen; then the table is the one
     // window left.
-    void startHandsOverToTheGameTable()
-    {
+    void startHandsOverToTheGameTable() {
         GlobaleVari vari;
         ScriptedRandom random;
         Navigator navigator(vari, random, [] { return std::make_unique<NoWaiter>(); });

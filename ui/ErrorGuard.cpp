@@ -7,21 +7,18 @@
 
 namespace {
 
-FatalReporter& currentReporter()
-{
+FatalReporter& currentReporter() {
     static FatalReporter reporter;
     return reporter;
 }
 
 }  // namespace
 
-void setFatalReporter(FatalReporter reporter)
-{
+void setFatalReporter(FatalReporter reporter) {
     currentReporter() = std::move(reporter);
 }
 
-void reportFatal(const QString& message)
-{
+void reportFatal(const QString& message) {
     if (currentReporter()) {
         currentReporter()(message);
         return;

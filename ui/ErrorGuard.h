@@ -16,8 +16,7 @@ void reportFatal(const QString& message);
 
 // Runs one event handler's work. No exception leaves it: Qt's event loop never sees one.
 template <class Work>
-void guarded(Work&& work) noexcept
-{
+void guarded(Work&& work) noexcept {
     try {
         work();
     } catch (const Abandoned&) {

@@ -5,8 +5,7 @@
 
 namespace {
 
-QFont makeFont(const QStringList& families, double points, bool bold)
-{
+QFont makeFont(const QStringList& families, double points, bool bold) {
     QFont font;
     font.setFamilies(families);
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
@@ -17,14 +16,12 @@ QFont makeFont(const QStringList& families, double points, bool bold)
 
 }  // namespace
 
-QFont verdana(double points, bool bold)
-{
+QFont verdana(double points, bool bold) {
     // Veranda (fonts-arkpandora) has Verdana's metrics.
     return makeFont({"Verdana", "Veranda", "DejaVu Sans"}, points, bold);
 }
 
-QFont msSansSerif(double points, bool bold)
-{
+QFont msSansSerif(double points, bool bold) {
     return makeFont({"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Aerial", "Liberation Sans",
                      "DejaVu Sans"},
                     points, bold);

@@ -2,8 +2,7 @@
 
 #include <QPalette>
 
-Label::Label(QWidget* parent, const TwipRect& rect, const QString& caption) : Twipped(parent)
-{
+Label::Label(QWidget* parent, const TwipRect& rect, const QString& caption) : Twipped(parent) {
     setTextFormat(Qt::PlainText);
     setAutoFillBackground(false);
     setWordWrap(true);
@@ -12,8 +11,7 @@ Label::Label(QWidget* parent, const TwipRect& rect, const QString& caption) : Tw
     setCaption(caption);
 }
 
-void Label::setCaption(const QString& caption)
-{
+void Label::setCaption(const QString& caption) {
     caption_ = caption;
     // QLabel breaks lines only at a line feed; a lone carriage return would show as nothing.
     QString shown = caption;
@@ -22,8 +20,7 @@ void Label::setCaption(const QString& caption)
     setText(shown);
 }
 
-void Label::setTextColor(const QColor& color)
-{
+void Label::setTextColor(const QColor& color) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, color);
     setPalette(p);

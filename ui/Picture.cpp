@@ -1,7 +1,6 @@
 #include "ui/Picture.h"
 
-Picture::Picture(QWidget* parent, const TwipRect& rect, const QPixmap& picture) : Twipped(parent)
-{
+Picture::Picture(QWidget* parent, const TwipRect& rect, const QPixmap& picture) : Twipped(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setScaledContents(false);
     setAutoFillBackground(false);
@@ -9,8 +8,7 @@ Picture::Picture(QWidget* parent, const TwipRect& rect, const QPixmap& picture) 
     setPicture(picture);
 }
 
-void Picture::setPicture(const QPixmap& picture)
-{
+void Picture::setPicture(const QPixmap& picture) {
     picture_ = picture;
     setPixmap(picture);
 }

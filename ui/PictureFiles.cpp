@@ -7,14 +7,12 @@
 
 namespace {
 
-QString describe(const QString& path, const QString& reason)
-{
+QString describe(const QString& path, const QString& reason) {
     return QStringLiteral("Das Bild \"%1\" kann nicht geladen werden: %2")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
-QString& gfxDirectoryOverride()
-{
+QString& gfxDirectoryOverride() {
     static QString directory;
     return directory;
 }
@@ -22,17 +20,13 @@ QString& gfxDirectoryOverride()
 }  // namespace
 
 PictureError::PictureError(const QString& path, const QString& reason)
-    : std::runtime_error(describe(path, reason).toStdString())
-{
-}
+    : std::runtime_error(describe(path, reason).toStdString()) {}
 
-void setGfxDirectory(const QString& directory)
-{
+void setGfxDirectory(const QString& directory) {
     gfxDirectoryOverride() = directory;
 }
 
-QString gfxPath(const QString& fileName)
-{
+QString gfxPath(const QString& fileName) {
     const QString& directory = gfxDirectoryOverride();
     if (!directory.isEmpty()) {
         return directory + QLatin1Char('/') + fileName;
@@ -40,8 +34,7 @@ QString gfxPath(const QString& fileName)
     return QCoreApplication::applicationDirPath() + QStringLiteral("/gfx/") + fileName;
 }
 
-QPixmap loadPicture(const QString& path)
-{
+QPixmap loadPicture(const QString& path) {
     if (!QFileInfo::exists(path)) {
         throw PictureError(path, QStringLiteral("Datei nicht gefunden"));
     }
@@ -53,7 +46,6 @@ QPixmap loadPicture(const QString& path)
     return QPixmap::fromImage(image);
 }
 
-QPixmap builtInPicture(const QString& name)
-{
+QPixmap builtInPicture(const QString& name) {
     return loadPicture(QStringLiteral(":/images/") + name);
 }

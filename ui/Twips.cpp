@@ -3,13 +3,11 @@
 #include <QWidget>
 #include <cmath>
 
-int toPixels(float twips)
-{
+int toPixels(float twips) {
     return static_cast<int>(std::lround(twips / twipsPerPixel));
 }
 
-QRect toPixels(const TwipRect& rect)
-{
+QRect toPixels(const TwipRect& rect) {
     const int left = toPixels(rect.left);
     const int top = toPixels(rect.top);
     const int right = toPixels(rect.left + rect.width);
@@ -17,7 +15,6 @@ QRect toPixels(const TwipRect& rect)
     return {left, top, right - left, bottom - top};
 }
 
-void placeTwips(QWidget* widget, const TwipRect& rect)
-{
+void placeTwips(QWidget* widget, const TwipRect& rect) {
     widget->setGeometry(toPixels(rect));
 }

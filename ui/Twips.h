@@ -28,8 +28,7 @@ public:
     using Widget::Widget;
 
     const TwipRect& twips() const { return rect_; }
-    void setTwips(const TwipRect& rect)
-    {
+    void setTwips(const TwipRect& rect) {
         rect_ = rect;
         sync();
     }
@@ -39,23 +38,19 @@ public:
     float widthTwips() const { return rect_.width; }
     float heightTwips() const { return rect_.height; }
 
-    void setLeftTwips(float left)
-    {
+    void setLeftTwips(float left) {
         rect_.left = left;
         sync();
     }
-    void setTopTwips(float top)
-    {
+    void setTopTwips(float top) {
         rect_.top = top;
         sync();
     }
-    void setWidthTwips(float width)
-    {
+    void setWidthTwips(float width) {
         rect_.width = width;
         sync();
     }
-    void setHeightTwips(float height)
-    {
+    void setHeightTwips(float height) {
         rect_.height = height;
         sync();
     }

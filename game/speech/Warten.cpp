@@ -6,8 +6,7 @@
 
 #include "ui/ErrorGuard.h"
 
-void Waiter::warten(std::int32_t ms)
-{
+void Waiter::warten(std::int32_t ms) {
     if (abandoned_) {
         throw Abandoned{};
     }
@@ -20,16 +19,14 @@ void Waiter::warten(std::int32_t ms)
     }
 }
 
-void Waiter::abandon()
-{
+void Waiter::abandon() {
     if (!abandoned_) {
         abandoned_ = true;
         interrupt();
     }
 }
 
-TickSource monotonicTicks()
-{
+TickSource monotonicTicks() {
     return [] {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         return static_cast<quint32>(
@@ -39,8 +36,7 @@ TickSource monotonicTicks()
 
 RealTimeWaiter::RealTimeWaiter(TickSource ticks) : ticks_(std::move(ticks)) {}
 
-void RealTimeWaiter::waitFor(std::int32_t ms)
-{
+void RealTimeWaiter::waitFor(std::int32_t ms) {
     const quint32 duration = static_cast<quint32>(ms);
     const quint32 start = ticks_();
     for (;;) {
@@ -69,8 +65,7 @@ void RealTimeWaiter::waitFor(std::int32_t ms)
     }
 }
 
-void RealTimeWaiter::interrupt()
-{
+void RealTimeWaiter::interrupt() {
     for (QEventLoop* loop : loops_) {
         loop->quit();
     }

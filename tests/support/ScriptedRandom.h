@@ -16,8 +16,7 @@ public:
     std::size_t remaining() const { return draws_.size(); }
     int reseeds() const { return reseeds_; }
 
-    float draw() override
-    {
+    float draw() override {
         if (draws_.empty()) {
             throw std::logic_error("the test scripted no further draw");
         }
@@ -33,7 +32,6 @@ private:
 };
 
 // The draw that gives a die its face: the middle of the face's interval of r.
-inline float drawForFace(int face)
-{
+inline float drawForFace(int face) {
     return (static_cast<float>(face) - 1.0f) / 5.0f;
 }
