@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev fonts-arkpandora)
 if [ "${PLUFFERN_TEST_PACKAGES:-0}" = 1 ]; then
-    packages+=(xvfb xdotool imagemagick x11-utils)
+    packages+=(xvfb xdotool imagemagick libxcb1-dev)
 fi
 
 missing=()
