@@ -12,12 +12,5 @@ trap 'kill $game 2>/dev/null || true' EXIT
 
 wait_for_windows 1
 "$wm_close" "$(pluffern_windows)"
-for _ in $(seq 50); do
-    kill -0 $game 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 $game 2>/dev/null && fail "the program still runs 2.5 s after the start screen was closed"
-status=0
-wait $game || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_clean_exit $game "closing the start screen"
 echo "PASS: closing the start screen ends the program with status 0"

@@ -56,3 +56,16 @@ expect_missing_picture_error() {
     rm -rf "$dir"
     echo "PASS: a missing $picture ends the program with status $status, naming the file"
 }
+
+# Waits up to 5 s for process $1 to end and fails unless it ended with status 0; $2 says what
+# ended it.
+expect_clean_exit() {
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$1" 2>/dev/null && fail "the program still runs 5 s after $2"
+    local status=0
+    wait "$1" || status=$?
+    [ "$status" -eq 0 ] || fail "$2 ended the program with status $status"
+}

@@ -45,12 +45,5 @@ sleep 0.5
 expect_pixel $hilfe_bar $lit "after leaving the window"
 
 click_at "$menu" 52 248   # "Beenden"
-for _ in $(seq 50); do
-    kill -0 $game 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 $game 2>/dev/null && fail "the program is still running after Beenden"
-status=0
-wait $game || status=$?
-[ "$status" -eq 0 ] || fail "Beenden ended the program with status $status"
+expect_clean_exit $game "Beenden"
 echo "PASS: the bars follow the real pointer, and Beenden ends the program with status 0"
