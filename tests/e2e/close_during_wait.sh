@@ -24,14 +24,7 @@ kill -0 $game || fail "the game ended before the close"
 "$wm_close" "$table"
 closed=$(date +%s%N)
 
-for _ in $(seq 50); do
-    kill -0 $game 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 $game 2>/dev/null && fail "the program still runs 2.5 s after the table was closed"
+expect_clean_exit $game "closing the table mid-wait"
 took=$(( ($(date +%s%N) - closed) / 1000000 ))
-status=0
-wait $game || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
 [ "$took" -lt 1000 ] || fail "the program took $took ms to end"
 echo "PASS: closing the table mid-wait ends the program within $took ms, status 0"
