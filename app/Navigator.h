@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/GameWindow.h"
+#include "game/table/GameWindow.h"
 #include "menu/MenuWindow.h"
 
 class RandomSource;

@@ -3,26 +3,29 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/OpponentTurns.h"
+
 class Runde;
 
-// The three computer opponents' turns: left (seat 1), middle (seat 2) and right (seat 3). A turn
-// hands play on to the next turn, so one call plays a whole chain and returns only when play has
-// reached the human or the match is over.
-class Gegner {
+// The three computer opponents: left (seat 1), middle (seat 2) and right (seat 3). A turn hands
+// play on to the next turn, so one call of zug_links, zug_mitte or zug_rechts plays a whole
+// chain and returns only when play has reached the human or the match is over.
+class Gegner final : public OpponentTurns {
 public:
     explicit Gegner(Runde& runde);
 
-    void zug_links();
-    void zug_mitte();
-    void zug_rechts();
+    void zug_links() override;
+    void zug_mitte() override;
+    void zug_rechts() override;
+
+    // One turn of the opponent at the seat. Gives the opponent that plays next, or nothing when
+    // play is back with the human or the match is over.
+    std::optional<std::int16_t> zug(std::int16_t seat);
 
 private:
-    void spielen(std::int16_t seat);
-    // One opponent's turn. Gives the opponent that plays next, or nothing when play is back with
-    // the human or the match is over.
-    std::optional<std::int16_t> zug(std::int16_t seat);
+    void playChain(std::int16_t seat);
     // Play passes to the seat; for the human that means beginning a round with "würfeln".
-    std::optional<std::int16_t> weiter(std::int16_t seat);
+    std::optional<std::int16_t> passTo(std::int16_t seat);
 
     Runde& runde_;
 };

@@ -1,5 +1,6 @@
 #include "game/Runde.h"
 
+#include "game/Seats.h"
 #include "game/Tisch.h"
 #include "model/GlobaleVari.h"
 #include "model/Int16.h"
@@ -14,30 +15,34 @@ constexpr float gaugeLimit = 2500.0f;
 Runde::Runde(Tisch& tisch, GlobaleVari& vari, RandomSource& random)
     : tisch_(tisch), vari_(vari), random_(random) {}
 
-std::int16_t Runde::werfen() {
+std::int16_t Runde::rollDice() {
     const Throw pair = throwPair(random_);
     wuerfel1 = pair.wuerfel1;
     wuerfel2 = pair.wuerfel2;
     return rankOf(pair);
 }
 
+const std::string& Runde::rankName(std::int16_t rank) const {
+    return vari_.wurf_name.at(static_cast<std::size_t>(rank));
+}
+
 bool Runde::strafe_trinken(std::int16_t seat) {
-    for (std::int16_t i = 0; i < 4; ++i) {
-        tisch_.setAussage(i, {});
+    for (std::int16_t i = 0; i < seatCount; ++i) {
+        tisch_.setClaimText(i, {});
     }
     vorgabe = noClaim;
     tisch_.trink_animation(seat);
 
-    const std::int16_t nuechtern = int16(100 - vari_.trinkfest.at(seat));
-    const std::int16_t schluckGroesse = int16(nuechtern * vari_.schluck);
-    const float laenge = tisch_.fuellung(seat) + static_cast<float>(schluckGroesse);
-    tisch_.setFuellung(seat, laenge);
-    if (laenge < gaugeLimit) {
+    const std::int16_t sober = int16(100 - vari_.trinkfest.at(static_cast<std::size_t>(seat)));
+    const std::int16_t sip = int16(sober * vari_.schluck);
+    const float length = tisch_.gaugeLength(seat) + static_cast<float>(sip);
+    tisch_.setGaugeLength(seat, length);
+    if (length < gaugeLimit) {
         return false;
     }
 
-    const std::int16_t blase = (seat == 0 || seat == 2) ? 0 : 1;
-    tisch_.sprechen("Du hast verloren " + vari_.spieler_name.at(seat), blase, 2000);
-    tisch_.niederlage();
+    tisch_.sprechen("Du hast verloren " + vari_.spieler_name.at(static_cast<std::size_t>(seat)),
+                    defeatBubble(seat), 2000);
+    tisch_.endMatch();
     return true;
 }

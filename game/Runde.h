@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/Dice.h"
 
@@ -22,7 +23,7 @@ public:
     std::int16_t wuerfel2 = 0;
 
     // Throws a pair into wuerfel1 and wuerfel2 and returns its rank (not yet stored in wurf).
-    std::int16_t werfen();
+    std::int16_t rollDice();
 
     // The seat takes a penalty drink. Returns true when it ended the match: the caller must
     // stop at once.
@@ -31,6 +32,9 @@ public:
     Tisch& tisch() { return tisch_; }
     GlobaleVari& vari() { return vari_; }
     RandomSource& random() { return random_; }
+
+    // The display name of a rank.
+    const std::string& rankName(std::int16_t rank) const;
 
 private:
     Tisch& tisch_;

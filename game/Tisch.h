@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-// The human's controls on the table that the rules enable and disable.
-enum class Bedienung { cmd_wuerfeln, cmd_sehen, cmd_sag, list_w };
+// The human's controls that the rules enable and disable.
+enum class Control { cmd_wuerfeln, cmd_sehen, cmd_sag, list_w };
 
 // The game table as the rules see it: what can be shown, moved and asked for on it. The window
 // implements it; tests fake it.
@@ -13,7 +13,7 @@ public:
     virtual ~Tisch() = default;
 
     // A line in one of the three bubbles (0 left, 1 middle, 2 right), shown for ms milliseconds.
-    virtual void sprechen(const std::string& text, std::int16_t blase, std::int32_t ms) = 0;
+    virtual void sprechen(const std::string& text, std::int16_t bubble, std::int32_t ms) = 0;
 
     virtual void becher_schieben(std::int16_t ziel_links, std::int16_t ziel_oben) = 0;
     virtual void becher_schuetteln() = 0;
@@ -23,15 +23,17 @@ public:
 
     // The length of a seat's gauge fill in twips: its width for seats 0 and 2, its height for
     // seats 1 and 3.
-    virtual float fuellung(std::int16_t seat) const = 0;
-    virtual void setFuellung(std::int16_t seat, float length) = 0;
+    virtual float gaugeLength(std::int16_t seat) const = 0;
+    virtual void setGaugeLength(std::int16_t seat, float length) = 0;
 
     // The match is lost: a fresh start screen is shown, then the table closes.
-    virtual void niederlage() = 0;
+    virtual void endMatch() = 0;
 
-    virtual void setAussage(std::int16_t seat, const std::string& text) = 0;
-    virtual void setEnabled(Bedienung control, bool enabled) = 0;
+    // The announcement shown beside a seat; empty clears it.
+    virtual void setClaimText(std::int16_t seat, const std::string& text) = 0;
+    virtual void setControlEnabled(Control control, bool enabled) = 0;
+
     // The claim list: the selected entry's position is the announced rank.
-    virtual void waehleEintrag(std::int16_t rank) = 0;
-    virtual std::int16_t gewaehlterEintrag() const = 0;
+    virtual void selectClaim(std::int16_t rank) = 0;
+    virtual std::int16_t selectedClaim() const = 0;
 };

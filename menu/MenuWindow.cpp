@@ -15,6 +15,7 @@
 #include "menu/HelpText.h"
 #include "menu/MenuEntry.h"
 #include "model/GlobaleVari.h"
+#include "model/MatchSettings.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
 #include "ui/Label.h"
@@ -33,15 +34,6 @@ const QColor barUnderPointer(153, 153, 255);
 QColor windowText() {
     return QApplication::palette().color(QPalette::WindowText);
 }
-
-struct Difficulty {
-    std::int16_t human;
-    std::int16_t opponents;
-};
-constexpr std::array<Difficulty, 3> difficulties{{{50, 30}, {40, 55}, {20, 80}}};
-
-// Sip factor of bottles 1..4.
-constexpr std::array<std::int16_t, 4> sipFactors{3, 10, 6, 1};
 
 // The column reads Start, Menü, Hilfe, Info, Beenden; an entry's index is its identity.
 struct Entry {
@@ -359,16 +351,14 @@ void MenuWindow::lbl_menu_Click(std::int16_t index) {
 }
 
 void MenuWindow::starten() {
-    for (std::size_t seat = 0; seat < 4; ++seat) {
-        vari_.spieler_name[seat] = txt_spieler[seat]->text().toStdString();
+    std::array<std::string, 4> names;
+    for (std::size_t seat = 0; seat < names.size(); ++seat) {
+        names[seat] = txt_spieler[seat]->text().toStdString();
     }
-    const int level = op_skill[0]->isChecked() ? 0 : op_skill[1]->isChecked() ? 1 : 2;
-    vari_.trinkfest[0] = difficulties[level].human;
-    for (std::size_t seat = 1; seat < 4; ++seat) {
-        vari_.trinkfest[seat] = difficulties[level].opponents;
-    }
-    vari_.flasche = auswahl;
-    vari_.schluck = sipFactors.at(static_cast<std::size_t>(auswahl - 1));
+    const Difficulty level = op_skill[0]->isChecked()   ? Difficulty::easy
+                             : op_skill[1]->isChecked() ? Difficulty::medium
+                                                        : Difficulty::hard;
+    writeMatchSettings(vari_, names, level, auswahl);
     emit startChosen();
 }
 

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "game/speech/Warten.h"
+#include "support/FatalErrors.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
@@ -121,16 +122,14 @@ private slots:
 
     // The guard reports an error's text and lets a quiet abandonment pass without a word.
     void guardReportsErrorsButNotAbandonment() {
-        QStringList reports;
-        setFatalReporter([&](const QString& message) { reports << message; });
+        FatalErrors errors;
         guarded(
             [] { throw PictureError(QStringLiteral("/x/gfx/g1.gif"), QStringLiteral("kaputt")); });
         guarded([] { throw Abandoned{}; });
         guarded([] {});
-        setFatalReporter(nullptr);
-        QCOMPARE(reports.size(), 1);
-        QVERIFY(reports[0].contains(QStringLiteral("g1.gif")));
-        QVERIFY(reports[0].contains(QStringLiteral("kaputt")));
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY(errors.messages[0].contains(QStringLiteral("g1.gif")));
+        QVERIFY(errors.messages[0].contains(QStringLiteral("kaputt")));
     }
 
     // A wait of 0 or less returns at once and processes nothing.

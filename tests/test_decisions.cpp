@@ -4,10 +4,10 @@
 #include <map>
 
 #include "game/Urteil.h"
+#include "support/Draws.h"
 
 namespace {
 
-constexpr int drawCount = 1 << 24;  // every draw a 24-bit source can give
 constexpr int eighth = drawCount / 8;
 constexpr int quarter = drawCount / 4;
 
@@ -18,10 +18,6 @@ using Counts = std::array<int, 3>;
 Q_DECLARE_METATYPE(Counts)
 
 namespace {
-
-float drawAt(int k) {
-    return static_cast<float>(k) / static_cast<float>(drawCount);
-}
 
 // How many of all draws give each value.
 template <class Decide>

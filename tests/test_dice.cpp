@@ -1,17 +1,8 @@
 #include <QtTest>
 
 #include "model/Dice.h"
+#include "support/Draws.h"
 #include "support/ScriptedRandom.h"
-
-namespace {
-
-constexpr int drawCount = 1 << 24;
-
-float drawAt(int k) {
-    return static_cast<float>(k) / static_cast<float>(drawCount);
-}
-
-}  // namespace
 
 class DiceTest : public QObject {
     Q_OBJECT

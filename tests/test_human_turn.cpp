@@ -14,31 +14,57 @@ constexpr int offered = -1;  // announce the entry the throw selected
 
 const QString uncover = QStringLiteral("Hey! Mal langsag... Deck mal auf...");
 
+// One action of the human from the state before it, and what it must lead to. The action is
+// "throw", "throw and announce" (the offered entry or the pick), or "uncover <wurf> <ansage>"
+// of the right opponent.
+struct Outcome {
+    QString action{};
+    int vorgabe = noClaim;
+    int pick = offered;
+    QList<float> draws{};
+    QStringList lines{};
+    QList<int> drinks{};
+    QString next{};      // the chain handed over to, or "human"
+    QString controls{};  // the human's controls enabled afterwards
+    int vorgabeAfter = noClaim;
+    int selected = 0;  // the claim list's entry afterwards
+    QString label{};   // the human's announcement label afterwards
+};
+
+// An action in which a drink ends the match.
+struct EndingAction {
+    QString action{};
+    int vorgabe = noClaim;
+    int pick = offered;
+    QList<float> draws{};
+    int loser = 0;  // whose gauge any drink fills
+    QList<int> drinks{};
+};
+
 // The human is about to throw: "würfeln" enabled, "sehen" too when the right opponent has just
 // announced.
 void readyToThrow(TurnStage& stage, int vorgabe, bool rightAnnounced) {
     stage.tisch.disableAll();
-    stage.tisch.enabled[Bedienung::cmd_wuerfeln] = true;
-    stage.tisch.enabled[Bedienung::cmd_sehen] = rightAnnounced;
+    stage.tisch.enabled[Control::cmd_wuerfeln] = true;
+    stage.tisch.enabled[Control::cmd_sehen] = rightAnnounced;
     stage.runde.vorgabe = static_cast<std::int16_t>(vorgabe);
 }
 
-// Plays a row's action from the state before it and tells who plays next: "throw", "throw and
-// announce" (the offered entry or the pick), or "uncover <wurf> <ansage>" of the right opponent.
+// Plays the action and tells who plays next.
 QString act(TurnStage& stage, const QString& action, int vorgabe, int pick) {
     const QStringList words = action.split(QLatin1Char(' '));
     if (words.first() == QLatin1String("uncover")) {
         readyToThrow(stage, vorgabe, true);
         stage.runde.wurf = static_cast<std::int16_t>(words.at(1).toInt());
         stage.runde.ansage = static_cast<std::int16_t>(words.at(2).toInt());
-        return stage.play([&] { stage.mensch.cmd_sehen_Click(); });
+        return stage.playHuman([&] { stage.mensch.cmd_sehen_Click(); });
     }
     readyToThrow(stage, vorgabe, false);
-    return stage.play([&] {
+    return stage.playHuman([&] {
         stage.mensch.cmd_wuerfeln_Click();
         if (action == QLatin1String("throw and announce")) {
             if (pick != offered) {
-                stage.tisch.eintrag = static_cast<std::int16_t>(pick);
+                stage.tisch.selected = static_cast<std::int16_t>(pick);
             }
             stage.mensch.cmd_sag_Click();
         }
@@ -47,115 +73,163 @@ QString act(TurnStage& stage, const QString& action, int vorgabe, int pick) {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(EndingAction)
+
 class HumanTurnTest : public QObject {
     Q_OBJECT
 
 private slots:
     // Every outcome of the human's throw, announcement and uncovering.
     void outcomesOfTheHumansTurn_data() {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<int>("vorgabe");
-        QTest::addColumn<int>("pick");
-        QTest::addColumn<QList<float>>("draws");
-        QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<QList<int>>("drinks");
-        QTest::addColumn<QString>("next");
-        QTest::addColumn<QString>("controls");
-        QTest::addColumn<int>("vorgabeAfter");
-        QTest::addColumn<int>("selected");
-        QTest::addColumn<QString>("label");
+        QTest::addColumn<Outcome>("outcome");
 
-        QTest::newRow("throws 2-1") << "throw" << 5 << offered << roll(2, 1)
-                                    << QStringList{say(2, 1500,
-                                                       "Oh nein! Pluffer! Wir müssen alle einen "
-                                                       "trinken!"),
-                                                   say(1, 300, "Prost!"), say(0, 300, "Prost!")}
-                                    << QList<int>{1, 2, 3} << "zug_links"
-                                    << "" << -1 << 4 << "";
+        QTest::newRow("throws 2-1")
+            << Outcome{.action = "throw",
+                       .vorgabe = 5,
+                       .pick = offered,
+                       .draws = roll(2, 1),
+                       .lines = {say(2, 1500, "Oh nein! Pluffer! Wir müssen alle einen trinken!"),
+                                 say(1, 300, "Prost!"), say(0, 300, "Prost!")},
+                       .drinks = {1, 2, 3},
+                       .next = "zug_links",
+                       .vorgabeAfter = -1,
+                       .selected = 4};
         QTest::newRow("throws double six")
-            << "throw" << 5 << offered << roll(6, 6)
-            << QStringList{say(2, 1500, "66!! Au man du Glücksschwein!")} << QList<int>{3}
-            << "zug_rechts"
-            << "" << -1 << 4 << "";
-        QTest::newRow("throws 53 and chooses")
-            << "throw" << 5 << offered << roll(3, 5) << QStringList{} << QList<int>{} << "human"
-            << "list_w cmd_sag" << 5 << 7 << "";
+            << Outcome{.action = "throw",
+                       .vorgabe = 5,
+                       .pick = offered,
+                       .draws = roll(6, 6),
+                       .lines = {say(2, 1500, "66!! Au man du Glücksschwein!")},
+                       .drinks = {3},
+                       .next = "zug_rechts",
+                       .vorgabeAfter = -1,
+                       .selected = 4};
+        QTest::newRow("throws 53 and chooses") << Outcome{.action = "throw",
+                                                          .vorgabe = 5,
+                                                          .pick = offered,
+                                                          .draws = roll(3, 5),
+                                                          .next = "human",
+                                                          .controls = "list_w cmd_sag",
+                                                          .vorgabeAfter = 5,
+                                                          .selected = 7};
         QTest::newRow("announcement equal to the claim loses though the throw was higher")
-            << "throw and announce" << 9 << 9 << roll(6, 5)
-            << QStringList{say(0, 1500, "hey! Du hast nicht mehr als dein Vorgänger!")}
-            << QList<int>{0} << "human"
-            << "cmd_wuerfeln" << -1 << 9 << "";
+            << Outcome{.action = "throw and announce",
+                       .vorgabe = 9,
+                       .pick = 9,
+                       .draws = roll(6, 5),
+                       .lines = {say(0, 1500, "hey! Du hast nicht mehr als dein Vorgänger!")},
+                       .drinks = {0},
+                       .next = "human",
+                       .controls = "cmd_wuerfeln",
+                       .vorgabeAfter = -1,
+                       .selected = 9};
         QTest::newRow("announcement below the claim loses")
-            << "throw and announce" << 9 << 2 << roll(3, 1)
-            << QStringList{say(0, 1500, "hey! Du hast nicht mehr als dein Vorgänger!")}
-            << QList<int>{0} << "human"
-            << "cmd_wuerfeln" << -1 << 2 << "";
+            << Outcome{.action = "throw and announce",
+                       .vorgabe = 9,
+                       .pick = 2,
+                       .draws = roll(3, 1),
+                       .lines = {say(0, 1500, "hey! Du hast nicht mehr als dein Vorgänger!")},
+                       .drinks = {0},
+                       .next = "human",
+                       .controls = "cmd_wuerfeln",
+                       .vorgabeAfter = -1,
+                       .selected = 2};
         QTest::newRow("61 against threshold 10 is believed")
-            << "throw and announce" << -1 << offered << roll(6, 1, {t10}) << QStringList{}
-            << QList<int>{} << "zug_links"
-            << "" << 9 << 9 << "61";
+            << Outcome{.action = "throw and announce",
+                       .vorgabe = -1,
+                       .pick = offered,
+                       .draws = roll(6, 1, {t10}),
+                       .next = "zug_links",
+                       .vorgabeAfter = 9,
+                       .selected = 9,
+                       .label = "61"};
         QTest::newRow("31 opens a round and beats nothing announced")
-            << "throw and announce" << -1 << offered << roll(1, 3, {t9}) << QStringList{}
-            << QList<int>{} << "zug_links"
-            << "" << 0 << 0 << "31";
+            << Outcome{.action = "throw and announce",
+                       .vorgabe = -1,
+                       .pick = offered,
+                       .draws = roll(1, 3, {t9}),
+                       .next = "zug_links",
+                       .vorgabeAfter = 0,
+                       .selected = 0,
+                       .label = "31"};
         QTest::newRow("the true 63 uncovered: the left drinks and starts")
-            << "throw and announce" << -1 << offered << roll(6, 3, {t9})
-            << QStringList{say(0, 1500, uncover), say(0, 1000, "Mist! Alles klar!")}
-            << QList<int>{1} << "zug_links"
-            << "" << -1 << 11 << "";
+            << Outcome{.action = "throw and announce",
+                       .vorgabe = -1,
+                       .pick = offered,
+                       .draws = roll(6, 3, {t9}),
+                       .lines = {say(0, 1500, uncover), say(0, 1000, "Mist! Alles klar!")},
+                       .drinks = {1},
+                       .next = "zug_links",
+                       .vorgabeAfter = -1,
+                       .selected = 11};
         QTest::newRow("64 below a thrown 5er Pasch uncovered: it stands")
-            << "throw and announce" << 3 << 12 << roll(5, 5, {t11})
-            << QStringList{say(0, 1500, uncover), say(0, 1000, "Mist! Alles klar!")}
-            << QList<int>{1} << "zug_links"
-            << "" << -1 << 12 << "";
-        QTest::newRow("65 over a thrown 42 uncovered: the human drinks")
-            << "throw and announce" << 3 << 13 << roll(2, 4, {t13})
-            << QStringList{say(0, 1500, uncover),
-                           say(0, 2000,
-                               "Wusst ich es doch! Du hast nur 42, dass sind weniger als 65!")}
-            << QList<int>{0} << "human"
-            << "cmd_wuerfeln" << -1 << 13 << "";
-        QTest::newRow("63 at threshold 11 is uncovered")
-            << "throw and announce" << -1 << 11 << roll(6, 2, {t11})
-            << QStringList{say(0, 1500, uncover),
-                           say(0, 2000,
-                               "Wusst ich es doch! Du hast nur 62, dass sind weniger als 63!")}
-            << QList<int>{0} << "human"
-            << "cmd_wuerfeln" << -1 << 11 << "";
+            << Outcome{.action = "throw and announce",
+                       .vorgabe = 3,
+                       .pick = 12,
+                       .draws = roll(5, 5, {t11}),
+                       .lines = {say(0, 1500, uncover), say(0, 1000, "Mist! Alles klar!")},
+                       .drinks = {1},
+                       .next = "zug_links",
+                       .vorgabeAfter = -1,
+                       .selected = 12};
+        QTest::newRow("65 over a thrown 42 uncovered: the human drinks") << Outcome{
+            .action = "throw and announce",
+            .vorgabe = 3,
+            .pick = 13,
+            .draws = roll(2, 4, {t13}),
+            .lines = {say(0, 1500, uncover),
+                      say(0, 2000, "Wusst ich es doch! Du hast nur 42, dass sind weniger als 65!")},
+            .drinks = {0},
+            .next = "human",
+            .controls = "cmd_wuerfeln",
+            .vorgabeAfter = -1,
+            .selected = 13};
+        QTest::newRow("63 at threshold 11 is uncovered") << Outcome{
+            .action = "throw and announce",
+            .vorgabe = -1,
+            .pick = 11,
+            .draws = roll(6, 2, {t11}),
+            .lines = {say(0, 1500, uncover),
+                      say(0, 2000, "Wusst ich es doch! Du hast nur 62, dass sind weniger als 63!")},
+            .drinks = {0},
+            .next = "human",
+            .controls = "cmd_wuerfeln",
+            .vorgabeAfter = -1,
+            .selected = 11};
         QTest::newRow("uncovering the right's true 53")
-            << "uncover 7 7" << 7 << offered << QList<float>{}
-            << QStringList{say(2, 1000, "Ich hatte recht!")} << QList<int>{0} << "human"
-            << "cmd_wuerfeln" << -1 << 4 << "";
+            << Outcome{.action = "uncover 7 7",
+                       .vorgabe = 7,
+                       .pick = offered,
+                       .lines = {say(2, 1000, "Ich hatte recht!")},
+                       .drinks = {0},
+                       .next = "human",
+                       .controls = "cmd_wuerfeln",
+                       .vorgabeAfter = -1,
+                       .selected = 4};
         QTest::newRow("uncovering the right's bluff of 54 over 42")
-            << "uncover 3 8" << 8 << offered << QList<float>{}
-            << QStringList{say(2, 1500, "Ich hatte nur 42")} << QList<int>{3} << "zug_rechts"
-            << "" << -1 << 4 << "";
+            << Outcome{.action = "uncover 3 8",
+                       .vorgabe = 8,
+                       .pick = offered,
+                       .lines = {say(2, 1500, "Ich hatte nur 42")},
+                       .drinks = {3},
+                       .next = "zug_rechts",
+                       .vorgabeAfter = -1,
+                       .selected = 4};
     }
     void outcomesOfTheHumansTurn() {
-        QFETCH(QString, action);
-        QFETCH(int, vorgabe);
-        QFETCH(int, pick);
-        QFETCH(QList<float>, draws);
-        QFETCH(QStringList, lines);
-        QFETCH(QList<int>, drinks);
-        QFETCH(QString, next);
-        QFETCH(QString, controls);
-        QFETCH(int, vorgabeAfter);
-        QFETCH(int, selected);
-        QFETCH(QString, label);
-
+        QFETCH(Outcome, outcome);
         TurnStage stage;
-        stage.tisch.eintrag = 4;  // the human's pick of an earlier round
-        script(stage.scripted, draws);
-        const QString played = act(stage, action, vorgabe, pick);
-        QCOMPARE(played, next);
+        stage.tisch.selected = 4;  // the human's pick of an earlier round
+        script(stage.scripted, outcome.draws);
+        QCOMPARE(act(stage, outcome.action, outcome.vorgabe, outcome.pick), outcome.next);
         QCOMPARE(stage.scripted.remaining(), std::size_t{0});
-        QCOMPARE(stage.lines(), lines);
-        QCOMPARE(stage.drinks(), drinks);
-        QCOMPARE(stage.tisch.enabledControls(), controls);
-        QCOMPARE(stage.runde.vorgabe, vorgabeAfter);
-        QCOMPARE(stage.tisch.eintrag, selected);
-        QCOMPARE(QString::fromStdString(stage.tisch.labels.at(0)), label);
+        QCOMPARE(stage.lines(), outcome.lines);
+        QCOMPARE(stage.drinks(), outcome.drinks);
+        QCOMPARE(stage.tisch.enabledControls(), outcome.controls);
+        QCOMPARE(stage.runde.vorgabe, outcome.vorgabeAfter);
+        QCOMPARE(stage.tisch.selected, outcome.selected);
+        QCOMPARE(QString::fromStdString(stage.tisch.labels.at(0)), outcome.label);
         QVERIFY(!stage.tisch.lost);
     }
 
@@ -204,7 +278,7 @@ private slots:
         TurnStage stage;
         stage.runde.erster_wurf = true;
         script(stage.scripted, roll(1, 2));
-        QCOMPARE(stage.play([&] { stage.mensch.cmd_wuerfeln_Click(); }),
+        QCOMPARE(stage.playHuman([&] { stage.mensch.cmd_wuerfeln_Click(); }),
                  QStringLiteral("zug_links"));
         const QStringList expected{"disable cmd_sehen",
                                    "disable cmd_wuerfeln",
@@ -269,7 +343,7 @@ private slots:
             readyToThrow(stage, highestClaim, true);
             script(stage.scripted, roll(5, 5));
             stage.mensch.cmd_wuerfeln_Click();
-            stage.tisch.eintrag = claim;
+            stage.tisch.selected = claim;
             stage.mensch.cmd_sag_Click();
             QCOMPARE(stage.lines(),
                      QStringList{say(0, 1500, "hey! Du hast nicht mehr als dein Vorgänger!")});
@@ -281,45 +355,65 @@ private slots:
     // A drink that ends the match stops the handler at once: no further drink, line, button or
     // turn.
     void aDrinkThatEndsTheMatchStopsTheHandler_data() {
-        QTest::addColumn<QString>("action");
-        QTest::addColumn<int>("vorgabe");
-        QTest::addColumn<int>("pick");
-        QTest::addColumn<QList<float>>("draws");
-        QTest::addColumn<int>("loser");
-        QTest::addColumn<QList<int>>("drinks");
+        QTest::addColumn<EndingAction>("ending");
 
-        QTest::newRow("Pluffer, the left loses first")
-            << "throw" << -1 << offered << roll(2, 1) << 1 << QList<int>{1};
-        QTest::newRow("Pluffer, the middle loses second")
-            << "throw" << -1 << offered << roll(2, 1) << 2 << QList<int>{1, 2};
-        QTest::newRow("Pluffer, the right loses last")
-            << "throw" << -1 << offered << roll(2, 1) << 3 << QList<int>{1, 2, 3};
-        QTest::newRow("double six, the right loses")
-            << "throw" << -1 << offered << roll(6, 6) << 3 << QList<int>{3};
+        QTest::newRow("Pluffer, the left loses first") << EndingAction{.action = "throw",
+                                                                       .vorgabe = -1,
+                                                                       .pick = offered,
+                                                                       .draws = roll(2, 1),
+                                                                       .loser = 1,
+                                                                       .drinks = {1}};
+        QTest::newRow("Pluffer, the middle loses second") << EndingAction{.action = "throw",
+                                                                          .vorgabe = -1,
+                                                                          .pick = offered,
+                                                                          .draws = roll(2, 1),
+                                                                          .loser = 2,
+                                                                          .drinks = {1, 2}};
+        QTest::newRow("Pluffer, the right loses last") << EndingAction{.action = "throw",
+                                                                       .vorgabe = -1,
+                                                                       .pick = offered,
+                                                                       .draws = roll(2, 1),
+                                                                       .loser = 3,
+                                                                       .drinks = {1, 2, 3}};
+        QTest::newRow("double six, the right loses") << EndingAction{.action = "throw",
+                                                                     .vorgabe = -1,
+                                                                     .pick = offered,
+                                                                     .draws = roll(6, 6),
+                                                                     .loser = 3,
+                                                                     .drinks = {3}};
         QTest::newRow("not beating the claim, the human loses")
-            << "throw and announce" << 8 << 8 << roll(5, 4) << 0 << QList<int>{0};
+            << EndingAction{.action = "throw and announce",
+                            .vorgabe = 8,
+                            .pick = 8,
+                            .draws = roll(5, 4),
+                            .loser = 0,
+                            .drinks = {0}};
         QTest::newRow("true announcement uncovered, the left loses")
-            << "throw and announce" << -1 << offered << roll(6, 5, {t13}) << 1 << QList<int>{1};
+            << EndingAction{.action = "throw and announce",
+                            .vorgabe = -1,
+                            .pick = offered,
+                            .draws = roll(6, 5, {t13}),
+                            .loser = 1,
+                            .drinks = {1}};
         QTest::newRow("bluff uncovered, the human loses")
-            << "throw and announce" << -1 << 14 << roll(3, 1, {t13}) << 0 << QList<int>{0};
-        QTest::newRow("uncovering the truth, the human loses")
-            << "uncover 7 7" << 7 << offered << QList<float>{} << 0 << QList<int>{0};
-        QTest::newRow("uncovering a bluff, the right loses")
-            << "uncover 3 8" << 8 << offered << QList<float>{} << 3 << QList<int>{3};
+            << EndingAction{.action = "throw and announce",
+                            .vorgabe = -1,
+                            .pick = 14,
+                            .draws = roll(3, 1, {t13}),
+                            .loser = 0,
+                            .drinks = {0}};
+        QTest::newRow("uncovering the truth, the human loses") << EndingAction{
+            .action = "uncover 7 7", .vorgabe = 7, .pick = offered, .loser = 0, .drinks = {0}};
+        QTest::newRow("uncovering a bluff, the right loses") << EndingAction{
+            .action = "uncover 3 8", .vorgabe = 8, .pick = offered, .loser = 3, .drinks = {3}};
     }
     void aDrinkThatEndsTheMatchStopsTheHandler() {
-        QFETCH(QString, action);
-        QFETCH(int, vorgabe);
-        QFETCH(int, pick);
-        QFETCH(QList<float>, draws);
-        QFETCH(int, loser);
-        QFETCH(QList<int>, drinks);
-
+        QFETCH(EndingAction, ending);
         TurnStage stage;
-        stage.tisch.gauges.at(loser) = 2450.0f;
-        script(stage.scripted, draws);
-        QCOMPARE(act(stage, action, vorgabe, pick), QStringLiteral("human"));
-        QCOMPARE(stage.drinks(), drinks);
+        stage.tisch.gauges.at(ending.loser) = 2450.0f;
+        script(stage.scripted, ending.draws);
+        QCOMPARE(act(stage, ending.action, ending.vorgabe, ending.pick), QStringLiteral("human"));
+        QCOMPARE(stage.drinks(), ending.drinks);
         QVERIFY(stage.tisch.lost);
         QCOMPARE(stage.tisch.log.last(), QStringLiteral("defeat"));
         QCOMPARE(stage.tisch.enabledControls(), QString());

@@ -10,6 +10,7 @@
 #include "menu/HelpLabel.h"
 #include "menu/MenuEntry.h"
 #include "model/GlobaleVari.h"
+#include "support/NoWaiter.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
@@ -97,11 +98,6 @@ QStringList logged(const char* verb, const QWidgetList& controls) {
     }
     return lines;
 }
-
-class NoWaiter final : public Waiter {
-protected:
-    void waitFor(std::int32_t) override {}
-};
 
 // Runs the program's main loop until something ends it; a loop that keeps running fails.
 int runMainLoop() {

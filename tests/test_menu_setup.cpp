@@ -10,6 +10,8 @@
 #include "game/speech/Warten.h"
 #include "menu/MenuEntry.h"
 #include "model/GlobaleVari.h"
+#include "support/FatalErrors.h"
+#include "support/NoWaiter.h"
 #include "support/ScriptedRandom.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Picture.h"
@@ -24,11 +26,6 @@ QImage bottle(int number) {
 QImage shown(const MenuWindow& menu) {
     return menu.pic_alk->picture().toImage();
 }
-
-class NoWaiter final : public Waiter {
-protected:
-    void waitFor(std::int32_t) override {}
-};
 
 }  // namespace
 
@@ -183,17 +180,15 @@ private slots:
         QVERIFY(
             QFile::copy(gfxPath(QStringLiteral("01.gif")), gfx.filePath(QStringLiteral("01.gif"))));
         setGfxDirectory(gfx.path());
-        QStringList reports;
-        setFatalReporter([&](const QString& message) { reports << message; });
+        FatalErrors errors;
         GlobaleVari vari;
         MenuWindow menu(vari);
         menu.cmd_next[1]->click();
-        setFatalReporter(nullptr);
         setGfxDirectory({});
-        QCOMPARE(reports.size(), 1);
-        QVERIFY2(
-            reports[0].contains(QDir::toNativeSeparators(gfx.filePath(QStringLiteral("02.gif")))),
-            qPrintable(reports[0]));
+        QCOMPARE(errors.messages.size(), 1);
+        QVERIFY2(errors.messages[0].contains(
+                     QDir::toNativeSeparators(gfx.filePath(QStringLiteral("02.gif")))),
+                 qPrintable(errors.messages[0]));
     }
 
     // Start shows the game table before it closes the start screen; then the table is the one

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "game/Seats.h"
 #include "support/TurnStage.h"
 
 namespace {
@@ -14,21 +15,32 @@ constexpr float plus3 = 0.99f;
 
 const QString pluffer = QStringLiteral("Oh nein! Pluffer! Wir müssen alle einen trinken!");
 
-void startTurn(TurnStage& stage, int seat) {
-    switch (seat) {
-        case 1:
-            stage.gegner.zug_links();
-            break;
-        case 2:
-            stage.gegner.zug_mitte();
-            break;
-        default:
-            stage.gegner.zug_rechts();
-            break;
-    }
-}
+// One opponent's turn from the claim to beat, and what it must lead to.
+struct Turn {
+    int seat = 0;
+    int vorgabe = noClaim;
+    QList<float> draws{};
+    QStringList lines{};
+    QList<int> drinks{};
+    QString next{};      // the turn routine that plays next, or "human"
+    QString controls{};  // the human's controls enabled afterwards
+    int vorgabeAfter = noClaim;
+    QString label{};  // the seat's announcement label afterwards
+};
+
+// A turn in which a drink ends the match.
+struct EndingTurn {
+    int seat = 0;
+    int vorgabe = noClaim;
+    QList<float> draws{};
+    int loser = 0;  // whose gauge any drink fills
+    QList<int> drinks{};
+};
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Turn)
+Q_DECLARE_METATYPE(EndingTurn)
 
 class OpponentsTest : public QObject {
     Q_OBJECT
@@ -37,157 +49,233 @@ private slots:
     // Every row of the three opponents' turns: lines, drinks, who plays next, the human's
     // controls and the claim to beat afterwards.
     void turnsFollowTheirSeatsRules_data() {
-        QTest::addColumn<int>("seat");
-        QTest::addColumn<int>("vorgabe");
-        QTest::addColumn<QList<float>>("draws");
-        QTest::addColumn<QStringList>("lines");
-        QTest::addColumn<QList<int>>("drinks");
-        QTest::addColumn<QString>("next");
-        QTest::addColumn<QString>("controls");
-        QTest::addColumn<int>("vorgabeAfter");
-        QTest::addColumn<QString>("label");
+        QTest::addColumn<Turn>("turn");
 
         // Left opponent, judged by the middle.
         QTest::newRow("left opens a round with its roll, believed")
-            << 1 << -1 << roll(4, 2, {t11}) << QStringList{say(0, 1000, "42!")} << QList<int>{}
-            << "zug_mitte"
-            << "" << 3 << "42";
+            << Turn{.seat = 1,
+                    .vorgabe = -1,
+                    .draws = roll(4, 2, {t11}),
+                    .lines = {say(0, 1000, "42!")},
+                    .next = "zug_mitte",
+                    .vorgabeAfter = 3,
+                    .label = "42"};
         QTest::newRow("left rolls the claim to beat and bluffs one above")
-            << 1 << 3 << roll(2, 4, {plus1, t12}) << QStringList{say(0, 1000, "43!")}
-            << QList<int>{} << "zug_mitte"
-            << "" << 4 << "43";
+            << Turn{.seat = 1,
+                    .vorgabe = 3,
+                    .draws = roll(2, 4, {plus1, t12}),
+                    .lines = {say(0, 1000, "43!")},
+                    .next = "zug_mitte",
+                    .vorgabeAfter = 4,
+                    .label = "43"};
         QTest::newRow("left rolls below the claim and bluffs two above")
-            << 1 << 5 << roll(3, 1, {plus2, t12}) << QStringList{say(0, 1000, "53!")}
-            << QList<int>{} << "zug_mitte"
-            << "" << 7 << "53";
+            << Turn{.seat = 1,
+                    .vorgabe = 5,
+                    .draws = roll(3, 1, {plus2, t12}),
+                    .lines = {say(0, 1000, "53!")},
+                    .next = "zug_mitte",
+                    .vorgabeAfter = 7,
+                    .label = "53"};
         QTest::newRow("left rolls below the claim and bluffs three above")
-            << 1 << 5 << roll(3, 1, {plus3, t12}) << QStringList{say(0, 1000, "54!")}
-            << QList<int>{} << "zug_mitte"
-            << "" << 8 << "54";
+            << Turn{.seat = 1,
+                    .vorgabe = 5,
+                    .draws = roll(3, 1, {plus3, t12}),
+                    .lines = {say(0, 1000, "54!")},
+                    .next = "zug_mitte",
+                    .vorgabeAfter = 8,
+                    .label = "54"};
         QTest::newRow("left's 62 over 64 bluffs 65 and is exposed")
-            << 1 << 12 << roll(6, 2, {plus1, t13})
-            << QStringList{say(0, 1000, "65!"), say(1, 1500, "Ich glaub dir kein Wort!"),
-                           say(1, 2000, "62 sind weniger als 65!")}
-            << QList<int>{1} << "zug_links"
-            << "" << -1 << "";
+            << Turn{.seat = 1,
+                    .vorgabe = 12,
+                    .draws = roll(6, 2, {plus1, t13}),
+                    .lines = {say(0, 1000, "65!"), say(1, 1500, "Ich glaub dir kein Wort!"),
+                              say(1, 2000, "62 sind weniger als 65!")},
+                    .drinks = {1},
+                    .next = "zug_links",
+                    .vorgabeAfter = -1};
         QTest::newRow("left's 62 over 64 bluffs 1er Pasch and is exposed")
-            << 1 << 12 << roll(2, 6, {plus2, t13})
-            << QStringList{say(0, 1000, "1er Pasch!"), say(1, 1500, "Ich glaub dir kein Wort!"),
-                           say(1, 2000, "62 sind weniger als 1er Pasch!")}
-            << QList<int>{1} << "zug_links"
-            << "" << -1 << "";
+            << Turn{.seat = 1,
+                    .vorgabe = 12,
+                    .draws = roll(2, 6, {plus2, t13}),
+                    .lines = {say(0, 1000, "1er Pasch!"), say(1, 1500, "Ich glaub dir kein Wort!"),
+                              say(1, 2000, "62 sind weniger als 1er Pasch!")},
+                    .drinks = {1},
+                    .next = "zug_links",
+                    .vorgabeAfter = -1};
         QTest::newRow("left's 62 over 64 bluffs 2er Pasch and is exposed")
-            << 1 << 12 << roll(6, 2, {plus3, t13})
-            << QStringList{say(0, 1000, "2er Pasch!"), say(1, 1500, "Ich glaub dir kein Wort!"),
-                           say(1, 2000, "62 sind weniger als 2er Pasch!")}
-            << QList<int>{1} << "zug_links"
-            << "" << -1 << "";
+            << Turn{.seat = 1,
+                    .vorgabe = 12,
+                    .draws = roll(6, 2, {plus3, t13}),
+                    .lines = {say(0, 1000, "2er Pasch!"), say(1, 1500, "Ich glaub dir kein Wort!"),
+                              say(1, 2000, "62 sind weniger als 2er Pasch!")},
+                    .drinks = {1},
+                    .next = "zug_links",
+                    .vorgabeAfter = -1};
         QTest::newRow("left's true 65 is doubted: the middle drinks and starts")
-            << 1 << 10 << roll(6, 5, {t13})
-            << QStringList{say(0, 1000, "65!"), say(1, 1500, "Ich glaub dir kein Wort!"),
-                           say(1, 1000, "Sollt ich nächste mal!")}
-            << QList<int>{2} << "zug_mitte"
-            << "" << -1 << "";
+            << Turn{.seat = 1,
+                    .vorgabe = 10,
+                    .draws = roll(6, 5, {t13}),
+                    .lines = {say(0, 1000, "65!"), say(1, 1500, "Ich glaub dir kein Wort!"),
+                              say(1, 1000, "Sollt ich nächste mal!")},
+                    .drinks = {2},
+                    .next = "zug_mitte",
+                    .vorgabeAfter = -1};
         QTest::newRow("left's 63 against threshold 11 is doubted")
-            << 1 << -1 << roll(3, 6, {t11})
-            << QStringList{say(0, 1000, "63!"), say(1, 1500, "Ich glaub dir kein Wort!"),
-                           say(1, 1000, "Sollt ich nächste mal!")}
-            << QList<int>{2} << "zug_mitte"
-            << "" << -1 << "";
+            << Turn{.seat = 1,
+                    .vorgabe = -1,
+                    .draws = roll(3, 6, {t11}),
+                    .lines = {say(0, 1000, "63!"), say(1, 1500, "Ich glaub dir kein Wort!"),
+                              say(1, 1000, "Sollt ich nächste mal!")},
+                    .drinks = {2},
+                    .next = "zug_mitte",
+                    .vorgabeAfter = -1};
         QTest::newRow("left's 63 against threshold 12 is believed")
-            << 1 << -1 << roll(6, 3, {t12}) << QStringList{say(0, 1000, "63!")} << QList<int>{}
-            << "zug_mitte"
-            << "" << 11 << "63";
+            << Turn{.seat = 1,
+                    .vorgabe = -1,
+                    .draws = roll(6, 3, {t12}),
+                    .lines = {say(0, 1000, "63!")},
+                    .next = "zug_mitte",
+                    .vorgabeAfter = 11,
+                    .label = "63"};
         QTest::newRow("left's Pluffer: the others drink, the middle starts")
-            << 1 << 7 << roll(2, 1) << QStringList{say(2, 1500, pluffer), say(1, 300, "Prost!")}
-            << QList<int>{0, 2, 3} << "zug_mitte"
-            << "" << -1 << "";
+            << Turn{.seat = 1,
+                    .vorgabe = 7,
+                    .draws = roll(2, 1),
+                    .lines = {say(2, 1500, pluffer), say(1, 300, "Prost!")},
+                    .drinks = {0, 2, 3},
+                    .next = "zug_mitte",
+                    .vorgabeAfter = -1};
         QTest::newRow("left's double six: the human drinks and starts")
-            << 1 << 4 << roll(6, 6) << QStringList{say(0, 1500, "66!! TRINK!")} << QList<int>{0}
-            << "human"
-            << "cmd_wuerfeln" << -1 << "";
+            << Turn{.seat = 1,
+                    .vorgabe = 4,
+                    .draws = roll(6, 6),
+                    .lines = {say(0, 1500, "66!! TRINK!")},
+                    .drinks = {0},
+                    .next = "human",
+                    .controls = "cmd_wuerfeln",
+                    .vorgabeAfter = -1};
 
         // Middle opponent, judged by the right.
         QTest::newRow("middle opens a round with its roll, believed")
-            << 2 << -1 << roll(5, 2, {t11}) << QStringList{say(1, 1000, "52!")} << QList<int>{}
-            << "zug_rechts"
-            << "" << 6 << "52";
+            << Turn{.seat = 2,
+                    .vorgabe = -1,
+                    .draws = roll(5, 2, {t11}),
+                    .lines = {say(1, 1000, "52!")},
+                    .next = "zug_rechts",
+                    .vorgabeAfter = 6,
+                    .label = "52"};
         QTest::newRow("middle rolls the claim to beat and bluffs")
-            << 2 << 6 << roll(2, 5, {plus1, t12}) << QStringList{say(1, 1000, "53!")}
-            << QList<int>{} << "zug_rechts"
-            << "" << 7 << "53";
+            << Turn{.seat = 2,
+                    .vorgabe = 6,
+                    .draws = roll(2, 5, {plus1, t12}),
+                    .lines = {say(1, 1000, "53!")},
+                    .next = "zug_rechts",
+                    .vorgabeAfter = 7,
+                    .label = "53"};
         QTest::newRow("middle's bluff is exposed: it drinks and rolls again")
-            << 2 << 11 << roll(4, 1, {plus2, t13})
-            << QStringList{say(1, 1000, "65!"), say(2, 1500, "Hoch die Tassen!"),
-                           say(2, 2000, "41 < 65!")}
-            << QList<int>{2} << "zug_mitte"
-            << "" << -1 << "";
+            << Turn{.seat = 2,
+                    .vorgabe = 11,
+                    .draws = roll(4, 1, {plus2, t13}),
+                    .lines = {say(1, 1000, "65!"), say(2, 1500, "Hoch die Tassen!"),
+                              say(2, 2000, "41 < 65!")},
+                    .drinks = {2},
+                    .next = "zug_mitte",
+                    .vorgabeAfter = -1};
         QTest::newRow("middle's true 64 is doubted: the right drinks and starts")
-            << 2 << -1 << roll(6, 4, {t12})
-            << QStringList{say(1, 1000, "64!"), say(2, 1500, "Hoch die Tassen!"),
-                           say(2, 1000, "Oh nein!")}
-            << QList<int>{3} << "zug_rechts"
-            << "" << -1 << "";
+            << Turn{.seat = 2,
+                    .vorgabe = -1,
+                    .draws = roll(6, 4, {t12}),
+                    .lines = {say(1, 1000, "64!"), say(2, 1500, "Hoch die Tassen!"),
+                              say(2, 1000, "Oh nein!")},
+                    .drinks = {3},
+                    .next = "zug_rechts",
+                    .vorgabeAfter = -1};
         QTest::newRow("middle's 64 against threshold 13 is believed")
-            << 2 << -1 << roll(4, 6, {t13}) << QStringList{say(1, 1000, "64!")} << QList<int>{}
-            << "zug_rechts"
-            << "" << 12 << "64";
+            << Turn{.seat = 2,
+                    .vorgabe = -1,
+                    .draws = roll(4, 6, {t13}),
+                    .lines = {say(1, 1000, "64!")},
+                    .next = "zug_rechts",
+                    .vorgabeAfter = 12,
+                    .label = "64"};
         QTest::newRow("middle's Pluffer: the others drink, the right starts")
-            << 2 << -1 << roll(1, 2) << QStringList{say(2, 1500, pluffer), say(1, 300, "Prost!")}
-            << QList<int>{0, 1, 3} << "zug_rechts"
-            << "" << -1 << "";
+            << Turn{.seat = 2,
+                    .vorgabe = -1,
+                    .draws = roll(1, 2),
+                    .lines = {say(2, 1500, pluffer), say(1, 300, "Prost!")},
+                    .drinks = {0, 1, 3},
+                    .next = "zug_rechts",
+                    .vorgabeAfter = -1};
         QTest::newRow("middle's double six: the left drinks and starts")
-            << 2 << 9 << roll(6, 6) << QStringList{say(1, 1500, "66!! TRINK!")} << QList<int>{1}
-            << "zug_links"
-            << "" << -1 << "";
+            << Turn{.seat = 2,
+                    .vorgabe = 9,
+                    .draws = roll(6, 6),
+                    .lines = {say(1, 1500, "66!! TRINK!")},
+                    .drinks = {1},
+                    .next = "zug_links",
+                    .vorgabeAfter = -1};
 
         // Right opponent, judged by the human.
         QTest::newRow("right opens a round with its roll and hands over")
-            << 3 << -1 << roll(4, 4) << QStringList{say(2, 1000, "4er Pasch!")} << QList<int>{}
-            << "human"
-            << "cmd_wuerfeln cmd_sehen" << 17 << "4er Pasch";
+            << Turn{.seat = 3,
+                    .vorgabe = -1,
+                    .draws = roll(4, 4),
+                    .lines = {say(2, 1000, "4er Pasch!")},
+                    .next = "human",
+                    .controls = "cmd_wuerfeln cmd_sehen",
+                    .vorgabeAfter = 17,
+                    .label = "4er Pasch"};
         QTest::newRow("right rolls the claim to beat, bluffs and hands over")
-            << 3 << 12 << roll(6, 4, {plus2}) << QStringList{say(2, 1000, "1er Pasch!")}
-            << QList<int>{} << "human"
-            << "cmd_wuerfeln cmd_sehen" << 14 << "1er Pasch";
+            << Turn{.seat = 3,
+                    .vorgabe = 12,
+                    .draws = roll(6, 4, {plus2}),
+                    .lines = {say(2, 1000, "1er Pasch!")},
+                    .next = "human",
+                    .controls = "cmd_wuerfeln cmd_sehen",
+                    .vorgabeAfter = 14,
+                    .label = "1er Pasch"};
         QTest::newRow("right's true 5er Pasch over 64")
-            << 3 << 12 << roll(5, 5) << QStringList{say(2, 1000, "5er Pasch!")} << QList<int>{}
-            << "human"
-            << "cmd_wuerfeln cmd_sehen" << 18 << "5er Pasch";
+            << Turn{.seat = 3,
+                    .vorgabe = 12,
+                    .draws = roll(5, 5),
+                    .lines = {say(2, 1000, "5er Pasch!")},
+                    .next = "human",
+                    .controls = "cmd_wuerfeln cmd_sehen",
+                    .vorgabeAfter = 18,
+                    .label = "5er Pasch"};
         QTest::newRow("right's Pluffer: the others drink, the human starts")
-            << 3 << 10 << roll(2, 1)
-            << QStringList{say(0, 1500, "Verdammt! Pluffer! Wir müssen alle einen trinken!"),
-                           say(1, 300, "Prost!")}
-            << QList<int>{0, 1, 2} << "human"
-            << "cmd_wuerfeln" << -1 << "";
+            << Turn{.seat = 3,
+                    .vorgabe = 10,
+                    .draws = roll(2, 1),
+                    .lines = {say(0, 1500, "Verdammt! Pluffer! Wir müssen alle einen trinken!"),
+                              say(1, 300, "Prost!")},
+                    .drinks = {0, 1, 2},
+                    .next = "human",
+                    .controls = "cmd_wuerfeln",
+                    .vorgabeAfter = -1};
         QTest::newRow("right's double six: the middle drinks and starts")
-            << 3 << -1 << roll(6, 6) << QStringList{say(2, 1500, "66!! TRINK DU HUND!")}
-            << QList<int>{2} << "zug_mitte"
-            << "" << -1 << "";
+            << Turn{.seat = 3,
+                    .vorgabe = -1,
+                    .draws = roll(6, 6),
+                    .lines = {say(2, 1500, "66!! TRINK DU HUND!")},
+                    .drinks = {2},
+                    .next = "zug_mitte",
+                    .vorgabeAfter = -1};
     }
     void turnsFollowTheirSeatsRules() {
-        QFETCH(int, seat);
-        QFETCH(int, vorgabe);
-        QFETCH(QList<float>, draws);
-        QFETCH(QStringList, lines);
-        QFETCH(QList<int>, drinks);
-        QFETCH(QString, next);
-        QFETCH(QString, controls);
-        QFETCH(int, vorgabeAfter);
-        QFETCH(QString, label);
-
+        QFETCH(Turn, turn);
         TurnStage stage;
         stage.tisch.disableAll();
-        stage.runde.vorgabe = static_cast<std::int16_t>(vorgabe);
-        script(stage.scripted, draws);
+        stage.runde.vorgabe = static_cast<std::int16_t>(turn.vorgabe);
+        script(stage.scripted, turn.draws);
 
-        QCOMPARE(stage.play([&] { startTurn(stage, seat); }), next);
+        QCOMPARE(stage.playTurn(static_cast<std::int16_t>(turn.seat)), turn.next);
         QCOMPARE(stage.scripted.remaining(), std::size_t{0});
-        QCOMPARE(stage.lines(), lines);
-        QCOMPARE(stage.drinks(), drinks);
-        QCOMPARE(stage.tisch.enabledControls(), controls);
-        QCOMPARE(stage.runde.vorgabe, vorgabeAfter);
-        QCOMPARE(QString::fromStdString(stage.tisch.labels.at(seat)), label);
+        QCOMPARE(stage.lines(), turn.lines);
+        QCOMPARE(stage.drinks(), turn.drinks);
+        QCOMPARE(stage.tisch.enabledControls(), turn.controls);
+        QCOMPARE(stage.runde.vorgabe, turn.vorgabeAfter);
+        QCOMPARE(QString::fromStdString(stage.tisch.labels.at(turn.seat)), turn.label);
         QVERIFY(!stage.tisch.lost);
     }
 
@@ -197,7 +285,8 @@ private slots:
         TurnStage stage;
         stage.tisch.disableAll();
         script(stage.scripted, roll(4, 2, {t12}));
-        QCOMPARE(stage.play([&] { stage.gegner.zug_links(); }), QStringLiteral("zug_mitte"));
+        // The chain goes on into the middle's turn until the script runs out of draws.
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, stage.gegner.zug_links());
         const QStringList expected{
             "cup 2000 3220", "shake",  "reseed",   "draw 0.6",      "draw 0.2", say(0, 1000, "42!"),
             "label 1 42",    "reseed", "draw 0.5", "cup 4500 2220", "shake",    "reseed"};
@@ -215,7 +304,7 @@ private slots:
         stage.tisch.disableAll();
         stage.runde.vorgabe = 12;
         script(stage.scripted, roll(3, 1, {plus3}));
-        QCOMPARE(stage.play([&] { stage.gegner.zug_rechts(); }), QStringLiteral("human"));
+        QCOMPARE(stage.playTurn(seatRight), QStringLiteral("human"));
         const QStringList expected{"cup 7012 3500",
                                    "shake",
                                    "reseed",
@@ -238,7 +327,8 @@ private slots:
         TurnStage stage;
         stage.tisch.disableAll();
         script(stage.scripted, roll(3, 1, {t12}) + roll(3, 2, {t12}) + roll(4, 1));
-        QCOMPARE(stage.play([&] { stage.gegner.zug_links(); }), QStringLiteral("human"));
+        stage.gegner.zug_links();
+        QCOMPARE(stage.scripted.remaining(), std::size_t{0});
         QCOMPARE(stage.tisch.only({"cup"}),
                  (QStringList{"cup 2000 3220", "cup 4500 2220", "cup 7012 3500"}));
         QCOMPARE(stage.lines(),
@@ -250,47 +340,39 @@ private slots:
 
     // A drink that ends the match stops the turn at once: nothing follows the defeat.
     void aDrinkThatEndsTheMatchStopsTheTurn_data() {
-        QTest::addColumn<int>("seat");
-        QTest::addColumn<int>("vorgabe");
-        QTest::addColumn<QList<float>>("draws");
-        QTest::addColumn<int>("loser");
-        QTest::addColumn<QList<int>>("drinks");
+        QTest::addColumn<EndingTurn>("turn");
 
         QTest::newRow("left's Pluffer, the human loses first")
-            << 1 << -1 << roll(2, 1) << 0 << QList<int>{0};
-        QTest::newRow("left's Pluffer, the middle loses second")
-            << 1 << -1 << roll(1, 2) << 2 << QList<int>{0, 2};
-        QTest::newRow("right's Pluffer, the middle loses last")
-            << 3 << -1 << roll(2, 1) << 2 << QList<int>{0, 1, 2};
+            << EndingTurn{.seat = 1, .vorgabe = -1, .draws = roll(2, 1), .loser = 0, .drinks = {0}};
+        QTest::newRow("left's Pluffer, the middle loses second") << EndingTurn{
+            .seat = 1, .vorgabe = -1, .draws = roll(1, 2), .loser = 2, .drinks = {0, 2}};
+        QTest::newRow("right's Pluffer, the middle loses last") << EndingTurn{
+            .seat = 3, .vorgabe = -1, .draws = roll(2, 1), .loser = 2, .drinks = {0, 1, 2}};
         QTest::newRow("left's double six, the human loses")
-            << 1 << -1 << roll(6, 6) << 0 << QList<int>{0};
+            << EndingTurn{.seat = 1, .vorgabe = -1, .draws = roll(6, 6), .loser = 0, .drinks = {0}};
         QTest::newRow("middle's double six, the left loses")
-            << 2 << -1 << roll(6, 6) << 1 << QList<int>{1};
-        QTest::newRow("left's true 65 doubted, the middle loses")
-            << 1 << -1 << roll(6, 5, {t13}) << 2 << QList<int>{2};
-        QTest::newRow("middle's bluff exposed, the middle loses")
-            << 2 << 12 << roll(3, 1, {plus1, t13}) << 2 << QList<int>{2};
+            << EndingTurn{.seat = 2, .vorgabe = -1, .draws = roll(6, 6), .loser = 1, .drinks = {1}};
+        QTest::newRow("left's true 65 doubted, the middle loses") << EndingTurn{
+            .seat = 1, .vorgabe = -1, .draws = roll(6, 5, {t13}), .loser = 2, .drinks = {2}};
+        QTest::newRow("middle's bluff exposed, the middle loses") << EndingTurn{
+            .seat = 2, .vorgabe = 12, .draws = roll(3, 1, {plus1, t13}), .loser = 2, .drinks = {2}};
     }
     void aDrinkThatEndsTheMatchStopsTheTurn() {
-        QFETCH(int, seat);
-        QFETCH(int, vorgabe);
-        QFETCH(QList<float>, draws);
-        QFETCH(int, loser);
-        QFETCH(QList<int>, drinks);
-
+        QFETCH(EndingTurn, turn);
         TurnStage stage;
         stage.tisch.disableAll();
-        stage.tisch.gauges.at(loser) = 2450.0f;  // any drink fills it
-        stage.runde.vorgabe = static_cast<std::int16_t>(vorgabe);
-        script(stage.scripted, draws);
+        stage.tisch.gauges.at(turn.loser) = 2450.0f;  // any drink fills it
+        stage.runde.vorgabe = static_cast<std::int16_t>(turn.vorgabe);
+        script(stage.scripted, turn.draws);
 
-        QCOMPARE(stage.play([&] { startTurn(stage, seat); }), QStringLiteral("human"));
-        QCOMPARE(stage.drinks(), drinks);
+        QCOMPARE(stage.playTurn(static_cast<std::int16_t>(turn.seat)), QStringLiteral("human"));
+        QCOMPARE(stage.drinks(), turn.drinks);
         QVERIFY(stage.tisch.lost);
         const QStringList& log = stage.tisch.log;
-        QCOMPARE(log.at(log.size() - 2),
-                 say(loser == 0 || loser == 2 ? 0 : 1, 2000,
-                     "Du hast verloren " + QString::fromStdString(stage.vari.spieler_name[loser])));
+        QCOMPARE(
+            log.at(log.size() - 2),
+            say(turn.loser == 0 || turn.loser == 2 ? 0 : 1, 2000,
+                "Du hast verloren " + QString::fromStdString(stage.vari.spieler_name[turn.loser])));
         QCOMPARE(log.last(), QStringLiteral("defeat"));
         QCOMPARE(stage.tisch.enabledControls(), QString());
     }

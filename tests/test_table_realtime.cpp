@@ -2,9 +2,10 @@
 
 #include <QElapsedTimer>
 
-#include "game/GameWindow.h"
 #include "game/speech/Warten.h"
+#include "game/table/GameWindow.h"
 #include "model/GlobaleVari.h"
+#include "support/MatchSetup.h"
 #include "support/ScriptedRandom.h"
 #include "ui/Picture.h"
 
@@ -14,11 +15,7 @@ class TableRealTimeTest : public QObject {
 
 private slots:
     void closingDuringASlideEndsTheProgram() {
-        GlobaleVari vari;
-        vari.spieler_name = {"Spieler 1", "Ulbo", "Wastl", "Borro"};
-        vari.trinkfest = {40, 55, 55, 55};
-        vari.flasche = 1;
-        vari.schluck = 3;
+        GlobaleVari vari = matchSettings();
         ScriptedRandom random;
         QPointer<GameWindow> table =
             new GameWindow(vari, random, std::make_unique<RealTimeWaiter>());

@@ -8,54 +8,17 @@
 #include <random>
 
 #include "app/Navigator.h"
-#include "game/GameWindow.h"
+#include "game/table/GameWindow.h"
 #include "menu/MenuWindow.h"
 #include "model/Dice.h"
 #include "model/GlobaleVari.h"
 #include "model/RandomSource.h"
 #include "support/VirtualTime.h"
+#include "support/Windows.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
 
 namespace {
-
-// Chance that repeats from a fixed seed.
-class SeededRandom final : public RandomSource {
-public:
-    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-    float draw() override { return static_cast<float>(engine_() >> 8) / 16777216.0f; }
-
-private:
-    std::mt19937 engine_;
-};
-
-int visibleWindows() {
-    int count = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() &&
-            (qobject_cast<MenuWindow*>(widget) || qobject_cast<GameWindow*>(widget))) {
-            ++count;
-        }
-    }
-    return count;
-}
-
-QString enabledControls(const GameWindow& table) {
-    QStringList on;
-    if (table.cmd_wuerfeln->isEnabled()) {
-        on << QStringLiteral("cmd_wuerfeln");
-    }
-    if (table.cmd_sehen->isEnabled()) {
-        on << QStringLiteral("cmd_sehen");
-    }
-    if (table.list_w->isEnabled()) {
-        on << QStringLiteral("list_w");
-    }
-    if (table.cmd_sag->isEnabled()) {
-        on << QStringLiteral("cmd_sag");
-    }
-    return on.join(QLatin1Char(' '));
-}
 
 QString claimName(int rank) {
     return QString::fromUtf8(rankNames().at(static_cast<std::size_t>(rank)).data());
@@ -86,7 +49,7 @@ struct Watch {
             fail(QStringLiteral("enabled during play: ") + enabledControls(table));
         }
         for (std::int16_t seat = 0; seat < 4; ++seat) {
-            const float now = table.fuellung(seat);
+            const float now = table.gaugeLength(seat);
             if (now != gauges[seat]) {
                 if (now != gauges[seat] + drinkSize[seat]) {
                     fail(QStringLiteral("gauge %1 went from %2 to %3")
@@ -153,17 +116,7 @@ class WholeMatchTest : public QObject {
 
 private slots:
     // A failed match leaves its windows behind; the next one starts without them.
-    void cleanup() {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (qobject_cast<MenuWindow*>(widget) || qobject_cast<GameWindow*>(widget)) {
-                windows << widget;
-            }
-        }
-        for (const QPointer<QWidget>& window : windows) {
-            delete window.data();
-        }
-    }
+    void cleanup() { deleteGameWindows(); }
 
     // A scripted human plays whole matches from Start to defeat on the real windows in virtual
     // time, believing, bluffing and uncovering at random.
@@ -206,7 +159,7 @@ private slots:
         QVERIFY(table);
         QTRY_COMPARE(visibleWindows(), 1);
         for (std::int16_t seat = 0; seat < 4; ++seat) {
-            watch.gauges[seat] = table->fuellung(seat);
+            watch.gauges[seat] = table->gaugeLength(seat);
             watch.drinkSize[seat] = static_cast<float>((100 - vari.trinkfest[seat]) * vari.schluck);
         }
 

@@ -18,23 +18,23 @@ public:
     QStringList log;
     std::array<float, 4> gauges{100.0f, 105.0f, 105.0f, 100.0f};
     std::array<std::string, 4> labels{};
-    std::int16_t eintrag = 0;
+    std::int16_t selected = 0;  // the claim list's entry
     bool lost = false;
     // Only "würfeln" can be used when a match begins.
-    std::map<Bedienung, bool> enabled{{Bedienung::cmd_wuerfeln, true},
-                                      {Bedienung::cmd_sehen, false},
-                                      {Bedienung::cmd_sag, false},
-                                      {Bedienung::list_w, false}};
+    std::map<Control, bool> enabled{{Control::cmd_wuerfeln, true},
+                                    {Control::cmd_sehen, false},
+                                    {Control::cmd_sag, false},
+                                    {Control::list_w, false}};
 
-    static QString name(Bedienung control) {
+    static QString name(Control control) {
         switch (control) {
-            case Bedienung::cmd_wuerfeln:
+            case Control::cmd_wuerfeln:
                 return QStringLiteral("cmd_wuerfeln");
-            case Bedienung::cmd_sehen:
+            case Control::cmd_sehen:
                 return QStringLiteral("cmd_sehen");
-            case Bedienung::cmd_sag:
+            case Control::cmd_sag:
                 return QStringLiteral("cmd_sag");
-            case Bedienung::list_w:
+            case Control::list_w:
                 return QStringLiteral("list_w");
         }
         return {};
@@ -43,8 +43,8 @@ public:
     // The controls that can be used now, in a fixed order, separated by blanks.
     QString enabledControls() const {
         QStringList on;
-        for (Bedienung c : {Bedienung::cmd_wuerfeln, Bedienung::cmd_sehen, Bedienung::list_w,
-                            Bedienung::cmd_sag}) {
+        for (Control c :
+             {Control::cmd_wuerfeln, Control::cmd_sehen, Control::list_w, Control::cmd_sag}) {
             if (enabled.at(c)) {
                 on << name(c);
             }
@@ -69,8 +69,8 @@ public:
         return result;
     }
 
-    void sprechen(const std::string& text, std::int16_t blase, std::int32_t ms) override {
-        log << QStringLiteral("say %1 %2 %3").arg(blase).arg(ms).arg(QString::fromStdString(text));
+    void sprechen(const std::string& text, std::int16_t bubble, std::int32_t ms) override {
+        log << QStringLiteral("say %1 %2 %3").arg(bubble).arg(ms).arg(QString::fromStdString(text));
     }
     void becher_schieben(std::int16_t ziel_links, std::int16_t ziel_oben) override {
         log << QStringLiteral("cup %1 %2").arg(ziel_links).arg(ziel_oben);
@@ -83,28 +83,28 @@ public:
     void trink_animation(std::int16_t seat) override {
         log << QStringLiteral("drink %1").arg(seat);
     }
-    float fuellung(std::int16_t seat) const override { return gauges.at(seat); }
-    void setFuellung(std::int16_t seat, float length) override {
+    float gaugeLength(std::int16_t seat) const override { return gauges.at(seat); }
+    void setGaugeLength(std::int16_t seat, float length) override {
         gauges.at(seat) = length;
         log << QStringLiteral("gauge %1 %2").arg(seat).arg(length);
     }
-    void niederlage() override {
+    void endMatch() override {
         lost = true;
         log << QStringLiteral("defeat");
     }
-    void setAussage(std::int16_t seat, const std::string& text) override {
+    void setClaimText(std::int16_t seat, const std::string& text) override {
         labels.at(seat) = text;
         log << QStringLiteral("label %1 %2").arg(seat).arg(QString::fromStdString(text)).trimmed();
     }
-    void setEnabled(Bedienung control, bool on) override {
+    void setControlEnabled(Control control, bool on) override {
         enabled[control] = on;
         log << (on ? QStringLiteral("enable ") : QStringLiteral("disable ")) + name(control);
     }
-    void waehleEintrag(std::int16_t rank) override {
-        eintrag = rank;
+    void selectClaim(std::int16_t rank) override {
+        selected = rank;
         log << QStringLiteral("select %1").arg(rank);
     }
-    std::int16_t gewaehlterEintrag() const override { return eintrag; }
+    std::int16_t selectedClaim() const override { return selected; }
 };
 
 // Passes another source's draws on and writes "reseed" and "draw <u>" into a table's log, so the

@@ -12,7 +12,6 @@ public:
     ScriptedRandom(std::initializer_list<float> draws) : draws_(draws) {}
 
     void push(float draw) { draws_.push_back(draw); }
-    void push(std::initializer_list<float> draws) { draws_.insert(draws_.end(), draws); }
     std::size_t remaining() const { return draws_.size(); }
     int reseeds() const { return reseeds_; }
 

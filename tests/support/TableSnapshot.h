@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "game/GameWindow.h"
+#include "game/table/GameWindow.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
 
@@ -23,7 +23,7 @@ struct TableSnapshot {
     bool diceShown = false;              // the coaster with both dice
     std::array<QPixmap, 3> opponents{};  // the pictures of img_left, img_middle, img_right
     std::array<QString, 4> aussage{};    // lbl_aussage by seat
-    std::array<float, 4> fuellung{};     // gauge lengths by seat
+    std::array<float, 4> gauges{};       // gauge lengths by seat
 
     static TableSnapshot of(GameWindow& table, std::int64_t at = 0, std::int32_t ms = 0) {
         TableSnapshot shot;
@@ -47,7 +47,7 @@ struct TableSnapshot {
         for (std::int16_t seat = 0; seat < 4; ++seat) {
             const auto i = static_cast<std::size_t>(seat);
             shot.aussage[i] = table.lbl_aussage[i]->caption();
-            shot.fuellung[i] = table.fuellung(seat);
+            shot.gauges[i] = table.gaugeLength(seat);
         }
         return shot;
     }

@@ -4,48 +4,64 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <stdexcept>
+#include <optional>
 
 #include "game/Gegner.h"
 #include "game/Mensch.h"
+#include "game/OpponentTurns.h"
 #include "game/Runde.h"
 #include "model/Dice.h"
 #include "model/GlobaleVari.h"
 #include "support/FakeTisch.h"
+#include "support/MatchSetup.h"
 #include "support/ScriptedRandom.h"
 
+// Stands in for the opponents when the human's buttons hand play over, and notes which chain
+// was begun.
+class BegunTurns final : public OpponentTurns {
+public:
+    QString begun;  // "zug_links", "zug_mitte" or "zug_rechts"; empty while none was
+
+    void zug_links() override { begin(QStringLiteral("zug_links")); }
+    void zug_mitte() override { begin(QStringLiteral("zug_mitte")); }
+    void zug_rechts() override { begin(QStringLiteral("zug_rechts")); }
+
+private:
+    void begin(const QString& turn) {
+        if (!begun.isEmpty()) {
+            throw std::logic_error("a second chain began after " + begun.toStdString());
+        }
+        begun = turn;
+    }
+};
+
 // The rules of one table on a fake, with scripted chance and the default settings of a match
-// (Mittel, bottle 1).
+// (Mittel, bottle 1). The opponents play for real; the human's buttons hand over to BegunTurns,
+// so a human turn ends where the opponents would take over.
 struct TurnStage {
-    GlobaleVari vari;
+    GlobaleVari vari = matchSettings();
     ScriptedRandom scripted;
     FakeTisch tisch;
     LoggedRandom random{scripted, tisch.log};
     Runde runde{tisch, vari, random};
     Gegner gegner{runde};
-    Mensch mensch{runde, gegner};
+    BegunTurns handedOver;
+    Mensch mensch{runde, handedOver};
 
     TurnStage() {
-        vari.spieler_name = {"Spieler 1", "Ulbo", "Wastl", "Borro"};
-        vari.trinkfest = {40, 55, 55, 55};
-        vari.flasche = 1;
-        vari.schluck = 3;
-        for (std::size_t rank = 0; rank < vari.wurf_name.size(); ++rank) {
-            vari.wurf_name[rank] = std::string(rankNames()[rank]);
-        }
+        fillRankNames(vari);
         runde.erster_wurf = false;
     }
 
-    // Runs a step of play on the scripted draws and tells who plays next: "human" when the step
-    // returned, otherwise the opponent whose turn had begun (cup moved to its spot and shaken)
-    // when the draws ran out.
-    QString play(const std::function<void()>& step) {
-        try {
-            step();
-        } catch (const std::logic_error&) {
-            return turnThatBegan();
-        }
-        return QStringLiteral("human");
+    // Plays one opponent's turn and tells who plays next: the turn routine of the next opponent,
+    // or "human" when play is back with the human or the match is over.
+    QString playTurn(std::int16_t seat) { return turnName(gegner.zug(seat)); }
+
+    // Runs a step of the human's play and tells who plays next: the chain it handed over to, or
+    // "human".
+    QString playHuman(const std::function<void()>& step) {
+        step();
+        return handedOver.begun.isEmpty() ? QStringLiteral("human") : handedOver.begun;
     }
 
     QStringList lines() const { return tisch.only({QStringLiteral("say")}); }
@@ -57,24 +73,12 @@ struct TurnStage {
         return seats;
     }
 
-private:
-    QString turnThatBegan() const {
-        const QStringList& log = tisch.log;
-        if (log.size() < 3 || log.at(log.size() - 2) != QLatin1String("shake") ||
-            log.last() != QLatin1String("reseed")) {
-            return QStringLiteral("ran out of draws mid-turn");
+    static QString turnName(std::optional<std::int16_t> seat) {
+        if (!seat) {
+            return QStringLiteral("human");
         }
-        const QString cup = log.at(log.size() - 3);
-        if (cup == QLatin1String("cup 2000 3220")) {
-            return QStringLiteral("zug_links");
-        }
-        if (cup == QLatin1String("cup 4500 2220")) {
-            return QStringLiteral("zug_mitte");
-        }
-        if (cup == QLatin1String("cup 7012 3500")) {
-            return QStringLiteral("zug_rechts");
-        }
-        return QStringLiteral("unknown turn after ") + cup;
+        const char* names[] = {"human", "zug_links", "zug_mitte", "zug_rechts"};
+        return QString::fromLatin1(names[*seat]);
     }
 };
 

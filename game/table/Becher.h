@@ -9,7 +9,7 @@ class Waiter;
 // the coaster.
 class Becher {
 public:
-    Becher(Picture& becher, Picture& pils, Picture& w1, Picture& w2, Waiter& waiter);
+    Becher(Picture& cup, Picture& coaster, Picture& die1, Picture& die2, Waiter& waiter);
 
     // Slides the cup towards the target in 20 steps of 50 ms. The steps are rounded once, so a
     // distance that is no multiple of 20 ends up to 10 twips off; the next slide starts there.
@@ -20,9 +20,9 @@ public:
     void wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter);
 
 private:
-    Picture& becher_;
-    Picture& pils_;
-    Picture& w1_;
-    Picture& w2_;
+    Picture& cup_;
+    Picture& coaster_;
+    Picture& die1_;
+    Picture& die2_;
     Waiter& waiter_;
 };

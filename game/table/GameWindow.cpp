@@ -1,16 +1,18 @@
-#include "game/GameWindow.h"
+#include "game/table/GameWindow.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QPushButton>
 #include <stdexcept>
 
-#include "game/Becher.h"
-#include "game/TrinkAnimation.h"
+#include "game/Seats.h"
 #include "game/speech/Sprecher.h"
 #include "game/speech/Warten.h"
+#include "game/table/Becher.h"
+#include "game/table/TrinkAnimation.h"
 #include "model/Dice.h"
 #include "model/GlobaleVari.h"
+#include "model/MatchSettings.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
 #include "ui/Label.h"
@@ -28,7 +30,7 @@ const QColor gaugeFill(255, 0, 0);
 
 // Seats 0 and 2 fill in width, seats 1 and 3 in height.
 bool fillsInWidth(std::int16_t seat) {
-    return seat == 0 || seat == 2;
+    return seat == seatHuman || seat == seatMiddle;
 }
 
 }  // namespace
@@ -122,10 +124,11 @@ void GameWindow::buildControls() {
         lbl_aussage[seat]->setTextColor(Qt::white);
     }
 
-    for (std::size_t blase = 0; blase < 3; ++blase) {
-        img_speakl[blase] = new Picture(this, {960, 120, 7980, 2160},
-                                        builtInPicture(QStringLiteral("bubble_%1.png").arg(blase)));
-        img_speakl[blase]->hide();
+    for (std::size_t bubble = 0; bubble < img_speakl.size(); ++bubble) {
+        img_speakl[bubble] =
+            new Picture(this, {960, 120, 7980, 2160},
+                        builtInPicture(QStringLiteral("bubble_%1.png").arg(bubble)));
+        img_speakl[bubble]->hide();
     }
     lbl_speak = new Label(this, {1680, 360, 6495, 975});
     lbl_speak->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -208,9 +211,7 @@ void GameWindow::Form_Load() {
     for (std::size_t seat = 0; seat < 4; ++seat) {
         lbl_playername[seat]->setCaption(QString::fromStdString(vari_.spieler_name[seat]));
     }
-    for (std::size_t rank = 0; rank < vari_.wurf_name.size(); ++rank) {
-        vari_.wurf_name[rank] = std::string(rankNames()[rank]);
-    }
+    fillRankNames(vari_);
     runde_.vorgabe = noClaim;
     img_kurz->setPicture(loadPicture(gfxPath(QStringLiteral("g%1.gif").arg(vari_.flasche))));
 }
@@ -234,8 +235,8 @@ void GameWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-void GameWindow::sprechen(const std::string& text, std::int16_t blase, std::int32_t ms) {
-    sprecher_->sprechen(QString::fromStdString(text), blase, ms);
+void GameWindow::sprechen(const std::string& text, std::int16_t bubble, std::int32_t ms) {
+    sprecher_->sprechen(QString::fromStdString(text), bubble, ms);
 }
 
 void GameWindow::becher_schieben(std::int16_t ziel_links, std::int16_t ziel_oben) {
@@ -260,12 +261,12 @@ void GameWindow::trink_animation(std::int16_t seat) {
     trinkAnimation_->trink_animation(seat);
 }
 
-float GameWindow::fuellung(std::int16_t seat) const {
+float GameWindow::gaugeLength(std::int16_t seat) const {
     const Shape& fill = *shp_voll.at(static_cast<std::size_t>(seat));
     return fillsInWidth(seat) ? fill.widthTwips() : fill.heightTwips();
 }
 
-void GameWindow::setFuellung(std::int16_t seat, float length) {
+void GameWindow::setGaugeLength(std::int16_t seat, float length) {
     Shape& fill = *shp_voll.at(static_cast<std::size_t>(seat));
     if (fillsInWidth(seat)) {
         fill.setWidthTwips(length);
@@ -274,37 +275,37 @@ void GameWindow::setFuellung(std::int16_t seat, float length) {
     }
 }
 
-void GameWindow::niederlage() {
+void GameWindow::endMatch() {
     emit matchLost();
     close();
 }
 
-void GameWindow::setAussage(std::int16_t seat, const std::string& text) {
+void GameWindow::setClaimText(std::int16_t seat, const std::string& text) {
     lbl_aussage.at(static_cast<std::size_t>(seat))->setCaption(QString::fromStdString(text));
 }
 
-QWidget* GameWindow::control(Bedienung which) const {
+QWidget* GameWindow::control(Control which) const {
     switch (which) {
-        case Bedienung::cmd_wuerfeln:
+        case Control::cmd_wuerfeln:
             return cmd_wuerfeln;
-        case Bedienung::cmd_sehen:
+        case Control::cmd_sehen:
             return cmd_sehen;
-        case Bedienung::cmd_sag:
+        case Control::cmd_sag:
             return cmd_sag;
-        case Bedienung::list_w:
+        case Control::list_w:
             return list_w;
     }
     throw std::invalid_argument("unbekanntes Bedienelement");
 }
 
-void GameWindow::setEnabled(Bedienung which, bool enabled) {
+void GameWindow::setControlEnabled(Control which, bool enabled) {
     control(which)->setEnabled(enabled);
 }
 
-void GameWindow::waehleEintrag(std::int16_t rank) {
+void GameWindow::selectClaim(std::int16_t rank) {
     list_w->setCurrentIndex(rank);
 }
 
-std::int16_t GameWindow::gewaehlterEintrag() const {
+std::int16_t GameWindow::selectedClaim() const {
     return static_cast<std::int16_t>(list_w->currentIndex());
 }

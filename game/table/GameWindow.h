@@ -32,27 +32,25 @@ public:
                QWidget* parent = nullptr);
     ~GameWindow() override;
 
-    Waiter& waiter() { return *waiter_; }
     Runde& runde() { return runde_; }
 
     // Runs one event handler's work under the error guard. The table is deleted only once no
     // handler of its own is running any more, however it was closed.
     void handle(const std::function<void()>& work);
 
-    void sprechen(const std::string& text, std::int16_t blase, std::int32_t ms) override;
+    void sprechen(const std::string& text, std::int16_t bubble, std::int32_t ms) override;
     void becher_schieben(std::int16_t ziel_links, std::int16_t ziel_oben) override;
     void becher_schuetteln() override;
     void wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) override;
     void wuerfel_verstecken() override;
     void trink_animation(std::int16_t seat) override;
-    float fuellung(std::int16_t seat) const override;
-    void setFuellung(std::int16_t seat, float length) override;
-    void niederlage() override;
-    void setAussage(std::int16_t seat, const std::string& text) override;
-    using QWidget::setEnabled;
-    void setEnabled(Bedienung control, bool enabled) override;
-    void waehleEintrag(std::int16_t rank) override;
-    std::int16_t gewaehlterEintrag() const override;
+    float gaugeLength(std::int16_t seat) const override;
+    void setGaugeLength(std::int16_t seat, float length) override;
+    void endMatch() override;
+    void setClaimText(std::int16_t seat, const std::string& text) override;
+    void setControlEnabled(Control control, bool enabled) override;
+    void selectClaim(std::int16_t rank) override;
+    std::int16_t selectedClaim() const override;
 
     // The controls, named as in the window's design; groups are indexed by seat or bubble.
     QPushButton* cmd_sag = nullptr;
@@ -85,7 +83,7 @@ private:
     void buildControls();
     void nameControls();
     void Form_Load();
-    QWidget* control(Bedienung which) const;
+    QWidget* control(Control which) const;
 
     GlobaleVari& vari_;
     std::unique_ptr<Waiter> waiter_;

@@ -10,19 +10,19 @@ class Waiter;
 // in his picture meanwhile; the human's drink moves the glass only.
 class TrinkAnimation {
 public:
-    // gegner: the pictures of the left, middle and right opponent.
-    TrinkAnimation(Picture& glas, Picture& pils, Picture& w1, Picture& w2,
-                   const std::array<Picture*, 3>& gegner, Waiter& waiter);
+    // opponents: the pictures of the left, middle and right opponent.
+    TrinkAnimation(Picture& glass, Picture& coaster, Picture& die1, Picture& die2,
+                   const std::array<Picture*, 3>& opponents, Waiter& waiter);
 
     // Seats 1..3 are the opponents; 0 and any other value the human. Returns after about 2.3 s
     // with the glass exactly where it started and the dice view hidden.
     void trink_animation(std::int16_t seat);
 
 private:
-    Picture& glas_;
-    Picture& pils_;
-    Picture& w1_;
-    Picture& w2_;
-    std::array<Picture*, 3> gegner_;
+    Picture& glass_;
+    Picture& coaster_;
+    Picture& die1_;
+    Picture& die2_;
+    std::array<Picture*, 3> opponents_;
     Waiter& waiter_;
 };

@@ -1,0 +1,42 @@
+#include "game/table/Becher.h"
+
+#include "game/speech/Warten.h"
+#include "game/table/Motion.h"
+#include "ui/Picture.h"
+#include "ui/PictureFiles.h"
+
+namespace {
+
+constexpr int shakes = 6;
+constexpr float shakeTwips = 200.0f;
+constexpr std::int32_t shakeHalfMs = 100;
+
+QPixmap face(std::int16_t value) {
+    return loadPicture(gfxPath(QStringLiteral("w%1.gif").arg(value)));
+}
+
+}  // namespace
+
+Becher::Becher(Picture& cup, Picture& coaster, Picture& die1, Picture& die2, Waiter& waiter)
+    : cup_(cup), coaster_(coaster), die1_(die1), die2_(die2), waiter_(waiter) {}
+
+void Becher::becher_schieben(std::int16_t ziel_links, std::int16_t ziel_oben) {
+    slide(cup_, stepTowards(cup_, ziel_links, ziel_oben), waiter_);
+}
+
+void Becher::becher_schuetteln() {
+    for (int shake = 0; shake < shakes; ++shake) {
+        cup_.setTopTwips(cup_.topTwips() + shakeTwips);
+        waiter_.warten(shakeHalfMs);
+        cup_.setTopTwips(cup_.topTwips() - shakeTwips);
+        waiter_.warten(shakeHalfMs);
+    }
+}
+
+void Becher::wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) {
+    coaster_.show();
+    die1_.show();
+    die2_.show();
+    die1_.setPicture(face(erster));
+    die2_.setPicture(face(zweiter));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "ui/PictureFiles.h"
+
+// A copy of the picture folder that a test may change; the game reads from it meanwhile.
+struct GfxCopy {
+    GfxCopy() {
+        setGfxDirectory({});
+        const QDir original(QFileInfo(gfxPath(QStringLiteral("g1.gif"))).path());
+        for (const QString& name : original.entryList(QDir::Files)) {
+            QFile::copy(original.filePath(name), dir.filePath(name));
+        }
+        setGfxDirectory(dir.path());
+    }
+    ~GfxCopy() { setGfxDirectory({}); }
+    GfxCopy(const GfxCopy&) = delete;
+    GfxCopy& operator=(const GfxCopy&) = delete;
+
+    void remove(const QString& name) { QVERIFY(QFile::remove(dir.filePath(name))); }
+    // The file `name` gets the content of `from`.
+    void replace(const QString& name, const QString& from) {
+        remove(name);
+        QVERIFY(QFile::copy(dir.filePath(from), dir.filePath(name)));
+    }
+
+    // The file becomes a picture of one pixel, quick to read.
+    void shrink(const QString& name) {
+        QImage pixel(1, 1, QImage::Format_RGB32);
+        pixel.fill(Qt::gray);
+        QVERIFY(pixel.save(dir.filePath(name)));
+    }
+
+    QTemporaryDir dir;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/speech/Warten.h"
+
+// A wait that takes no time at all, for windows whose waits don't matter to the test.
+class NoWaiter final : public Waiter {
+protected:
+    void waitFor(std::int32_t) override {}
+};

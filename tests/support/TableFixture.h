@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/table/GameWindow.h"
+#include "model/GlobaleVari.h"
+#include "support/MatchSetup.h"
+#include "support/ScriptedRandom.h"
+#include "support/TableSnapshot.h"
+#include "support/VirtualTime.h"
+#include "ui/Label.h"
+#include "ui/Picture.h"
+#include "ui/PictureFiles.h"
+#include "ui/Shape.h"
+
+// A table in virtual time that records a snapshot at every wait.
+struct Table {
+    explicit Table(const GlobaleVari& settings = matchSettings()) : vari(settings) {
+        auto time = std::make_unique<VirtualTime>();
+        clock = time.get();
+        window = new GameWindow(vari, random, std::move(time));
+        clock->setObserver([this](std::int64_t at, std::int32_t ms) {
+            shots.push_back(TableSnapshot::of(*window, at, ms));
+            if (onWait) {
+                onWait(static_cast<int>(shots.size()));
+            }
+        });
+    }
+    ~Table() { delete window.data(); }
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    GameWindow& operator*() { return *window; }
+    GameWindow* operator->() { return window.data(); }
+
+    GlobaleVari vari;
+    ScriptedRandom random;
+    VirtualTime* clock = nullptr;  // owned by the window
+    QPointer<GameWindow> window;
+    std::vector<TableSnapshot> shots;
+    std::function<void(int wait)> onWait;  // called after the snapshot of the n-th wait
+};
+
+inline QImage gfxImage(const QString& name) {
+    return loadPicture(gfxPath(name)).toImage();
+}
+
+// The twip geometry of a control placed in twips, or nullptr.
+inline const TwipRect* twipsOf(const QWidget* control) {
+    if (const auto* picture = dynamic_cast<const Picture*>(control)) {
+        return &picture->twips();
+    }
+    if (const auto* label = dynamic_cast<const Label*>(control)) {
+        return &label->twips();
+    }
+    if (const auto* shape = dynamic_cast<const Shape*>(control)) {
+        return &shape->twips();
+    }
+    return nullptr;
+}

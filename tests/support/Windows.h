@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+#include <random>
+
+#include "game/table/GameWindow.h"
+#include "menu/MenuWindow.h"
+#include "model/RandomSource.h"
+
+// Chance that repeats from a fixed seed.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
+    float draw() override { return static_cast<float>(engine_() >> 8) / 16777216.0f; }
+
+private:
+    std::mt19937 engine_;
+};
+
+// The game's windows on screen: start screens and tables.
+inline int visibleWindows() {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() &&
+            (qobject_cast<MenuWindow*>(widget) || qobject_cast<GameWindow*>(widget))) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// The human's controls that can be used now, in a fixed order, separated by blanks.
+inline QString enabledControls(const GameWindow& table) {
+    QStringList on;
+    if (table.cmd_wuerfeln->isEnabled()) {
+        on << QStringLiteral("cmd_wuerfeln");
+    }
+    if (table.cmd_sehen->isEnabled()) {
+        on << QStringLiteral("cmd_sehen");
+    }
+    if (table.list_w->isEnabled()) {
+        on << QStringLiteral("list_w");
+    }
+    if (table.cmd_sag->isEnabled()) {
+        on << QStringLiteral("cmd_sag");
+    }
+    return on.join(QLatin1Char(' '));
+}
+
+// Deletes whatever windows of the game are left, e.g. after a failed test.
+inline void deleteGameWindows() {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<MenuWindow*>(widget) || qobject_cast<GameWindow*>(widget)) {
+            windows << widget;
+        }
+    }
+    for (const QPointer<QWidget>& window : windows) {
+        delete window.data();
+    }
+}
