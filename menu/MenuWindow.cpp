@@ -22,6 +22,7 @@
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
 #include "ui/Shape.h"
+#include "ui/SharpPictures.h"
 
 namespace {
 
@@ -108,8 +109,8 @@ void MenuWindow::buildDrawings() {
         shp_menu[i]->setObjectName(indexed("shp_menu", i));
     }
 
-    Image1 =
-        new Picture(this, {0, 6120, 1500, 1245}, builtInPicture(QStringLiteral("logo_small.png")));
+    Image1 = new Picture(this, {0, 6120, 1500, 1245},
+                         builtInPictureFor(*this, QStringLiteral("logo_small.png")));
     Image1->setObjectName(QStringLiteral("Image1"));
 }
 
@@ -220,8 +221,8 @@ void MenuWindow::buildWindowedControls() {
                 [this, index] { guarded([&] { cmd_next_Click(index); }); });
     }
 
-    pic_alk =
-        new Picture(this, {5160, 2640, 2895, 3615}, builtInPicture(QStringLiteral("bottle1.png")));
+    pic_alk = new Picture(this, {5160, 2640, 2895, 3615},
+                          builtInPictureFor(*this, QStringLiteral("bottle1.png")));
     pic_alk->setObjectName(QStringLiteral("pic_alk"));
 
     const std::array<const char*, 4> defaultNames{"Spieler 1", "Ulbo", "Wastl", "Borro"};
@@ -238,8 +239,8 @@ void MenuWindow::buildWindowedControls() {
         txt_spieler[i]->setPalette(p);
     }
 
-    img_info =
-        new Picture(this, {1800, 840, 7575, 5775}, builtInPicture(QStringLiteral("logo_info.png")));
+    img_info = new Picture(this, {1800, 840, 7575, 5775},
+                           builtInPictureFor(*this, QStringLiteral("logo_info.png")));
     img_info->setObjectName(QStringLiteral("img_info"));
 
     // A control keeps the moves over it, also those it has no use for (an option button
@@ -315,7 +316,7 @@ void MenuWindow::cmd_next_Click(std::int16_t index) {
             auswahl = 1;
         }
     }
-    pic_alk->setPicture(loadPicture(gfxPath(QStringLiteral("0%1.gif").arg(auswahl))));
+    pic_alk->setPicture(loadPictureFor(*pic_alk, gfxPath(QStringLiteral("0%1.gif").arg(auswahl))));
 }
 
 void MenuWindow::lbl_menu_Click(std::int16_t index) {

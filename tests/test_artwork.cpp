@@ -1,5 +1,6 @@
 // Checks the game's pictures: the files in gfx/ beside the executable and the
-// pictures built in under :/images/ (rendered from art/ by art/render.sh).
+// pictures built in under :/images/ (rendered from art/ by art/render.sh), each
+// at its own size and as its 2x file name@2x.ext. Positions are given at 1x.
 #include <QtTest>
 
 #include <QColor>
@@ -15,31 +16,45 @@
 
 namespace {
 
-QString gfxPath(const QString& name) {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/gfx/") + name;
+// name.ext at ratio 1, name@2x.ext at ratio 2.
+QString atRatio(const QString& name, int ratio) {
+    if (ratio == 1)
+        return name;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return name.left(dot) + QStringLiteral("@%1x").arg(ratio) + name.mid(dot);
 }
 
-QString builtInPath(const QString& name) {
-    return QStringLiteral(":/images/") + name;
+QString gfxPath(const QString& name, int ratio) {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/gfx/") + atRatio(name, ratio);
 }
 
-// Reads a picture and fails the running test if it cannot be decoded.
+QString builtInPath(const QString& name, int ratio) {
+    return QStringLiteral(":/images/") + atRatio(name, ratio);
+}
+
+QRect scaled(const QRect& rect, int ratio) {
+    return {rect.topLeft() * ratio, rect.size() * ratio};
+}
+
+// Reads a picture and fails the running test if it cannot be decoded. Its pixels are the file's
+// pixels, also for a 2x file (which Qt would otherwise paint at half its size).
 QImage load(const QString& path) {
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull())
         qWarning("cannot read %s: %s", qPrintable(path), qPrintable(reader.errorString()));
+    image.setDevicePixelRatio(1.0);
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 // The game window's background: left, right, then middle in front of left.
-QImage tableScene(const QString& left, const QString& middle, const QString& right) {
-    QImage window(636, 494, QImage::Format_ARGB32);
+QImage tableScene(int ratio) {
+    QImage window(636 * ratio, 494 * ratio, QImage::Format_ARGB32);
     window.fill(Qt::black);
     QPainter painter(&window);
-    painter.drawImage(0, 0, load(left));
-    painter.drawImage(448, 0, load(right));
-    painter.drawImage(192, 0, load(middle));
+    painter.drawImage(0, 0, load(builtInPath(QStringLiteral("table_left.png"), ratio)));
+    painter.drawImage(448 * ratio, 0, load(builtInPath(QStringLiteral("table_right.png"), ratio)));
+    painter.drawImage(192 * ratio, 0, load(builtInPath(QStringLiteral("table_middle.png"), ratio)));
     painter.end();
     return window;
 }
@@ -78,6 +93,19 @@ QRect changedArea(const QImage& a, const QImage& b) {
                 box |= QRect(x, y, 1, 1);
         }
     return box;
+}
+
+// Mean difference per channel where b, moved by shift, lies over a.
+double meanDifference(const QImage& a, const QImage& b, QPoint shift) {
+    const QRect overlap = a.rect() & b.rect().translated(shift);
+    double sum = 0;
+    for (int y = overlap.top(); y <= overlap.bottom(); ++y)
+        for (int x = overlap.left(); x <= overlap.right(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x - shift.x(), y - shift.y());
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q)) + std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return sum / (4.0 * overlap.width() * overlap.height());
 }
 
 bool isPip(QRgb p) {
@@ -124,6 +152,9 @@ class ArtworkTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every test runs on the 1x pictures and on their 2x files.
+    void initTestCase_data();
+
     // Every picture the game reads is there, decodes, has its exact size and really is the format
     // its name says.
     void everyPictureDecodesAtItsSize_data();
@@ -165,54 +196,82 @@ private slots:
     // Icons and the dice cup are transparent at the corners and solid in the middle.
     void cutOutPicturesHaveTransparentCorners_data();
     void cutOutPicturesHaveTransparentCorners();
+
+    // A 2x file shrunk to half its size shows its 1x picture: the same drawing, not shifted.
+    void twiceTheSizeShowsTheSamePicture();
 };
+
+void ArtworkTest::initTestCase_data() {
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("1x") << 1;
+    QTest::newRow("2x") << 2;
+}
+
+namespace {
+
+// Every picture of the game at 1x, with its format and size.
+struct PictureFile {
+    QString path;
+    QByteArray format;
+    QSize size;
+};
+
+QVector<PictureFile> allPictures() {
+    QVector<PictureFile> files;
+    const auto gfx = [&](const QString& name, const char* format, QSize size) {
+        files.append({gfxPath(name, 1), format, size});
+    };
+    const auto builtIn = [&](const QString& name, QSize size) {
+        files.append({builtInPath(name, 1), "png", size});
+    };
+    for (int i = 1; i <= 4; ++i) {
+        gfx(QStringLiteral("0%1.gif").arg(i), "gif", {193, 241});
+        gfx(QStringLiteral("g%1.gif").arg(i), "gif", {18, 30});
+    }
+    for (int i = 1; i <= 6; ++i)
+        gfx(QStringLiteral("w%1.gif").arg(i), "gif", {75, 75});
+    const struct {
+        const char* name;
+        QSize size;
+    } table[] = {{"left", {198, 480}}, {"middle", {256, 480}}, {"right", {186, 480}}};
+    for (const auto& t : table) {
+        gfx(QLatin1String(t.name) + QStringLiteral(".jpg"), "jpeg", t.size);
+        gfx(QLatin1String(t.name) + QStringLiteral("_heben.jpg"), "jpeg", t.size);
+        builtIn(QStringLiteral("table_%1.png").arg(QLatin1String(t.name)), t.size);
+    }
+    const struct {
+        const char* name;
+        QSize size;
+    } pictures[] = {
+        {"bubble_0.png", {532, 144}},  {"bubble_1.png", {532, 144}},  {"bubble_2.png", {532, 144}},
+        {"coaster.png", {270, 272}},   {"cup.png", {50, 56}},         {"bottle1.png", {193, 241}},
+        {"logo_info.png", {500, 400}}, {"logo_small.png", {100, 83}}, {"icon_16.png", {16, 16}},
+        {"icon_32.png", {32, 32}},     {"icon_48.png", {48, 48}},     {"icon_64.png", {64, 64}},
+        {"icon_128.png", {128, 128}},  {"icon_256.png", {256, 256}}};
+    for (const auto& b : pictures)
+        builtIn(QLatin1String(b.name), b.size);
+    return files;
+}
+
+}  // namespace
 
 void ArtworkTest::everyPictureDecodesAtItsSize_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<QSize>("size");
-
-    const QSize bottle(193, 241), glass(18, 30), die(75, 75);
-    const QSize left(198, 480), middle(256, 480), right(186, 480);
-    for (int i = 1; i <= 4; ++i) {
-        const QString bottleName = QStringLiteral("0%1.gif").arg(i);
-        QTest::newRow(qPrintable(bottleName)) << gfxPath(bottleName) << QByteArray("gif") << bottle;
-        const QString glassName = QStringLiteral("g%1.gif").arg(i);
-        QTest::newRow(qPrintable(glassName)) << gfxPath(glassName) << QByteArray("gif") << glass;
-    }
-    for (int i = 1; i <= 6; ++i) {
-        const QString name = QStringLiteral("w%1.gif").arg(i);
-        QTest::newRow(qPrintable(name)) << gfxPath(name) << QByteArray("gif") << die;
-    }
-    const struct {
-        const char* name;
-        QSize size;
-    } table[] = {{"left", left}, {"middle", middle}, {"right", right}};
-    for (const auto& t : table) {
-        for (const QString& suffix : {QStringLiteral(".jpg"), QStringLiteral("_heben.jpg")}) {
-            const QString name = QLatin1String(t.name) + suffix;
-            QTest::newRow(qPrintable(name)) << gfxPath(name) << QByteArray("jpeg") << t.size;
-        }
-        const QString png = QStringLiteral("table_%1.png").arg(QLatin1String(t.name));
-        QTest::newRow(qPrintable(png)) << builtInPath(png) << QByteArray("png") << t.size;
-    }
-    const struct {
-        const char* name;
-        QSize size;
-    } builtIn[] = {
-        {"bubble_0.png", {532, 144}},  {"bubble_1.png", {532, 144}},  {"bubble_2.png", {532, 144}},
-        {"coaster.png", {270, 272}},   {"cup.png", {50, 56}},         {"bottle1.png", bottle},
-        {"logo_info.png", {500, 400}}, {"logo_small.png", {100, 83}}, {"icon_16.png", {16, 16}},
-        {"icon_32.png", {32, 32}},     {"icon_48.png", {48, 48}},     {"icon_64.png", {64, 64}},
-        {"icon_128.png", {128, 128}},  {"icon_256.png", {256, 256}}};
-    for (const auto& b : builtIn)
-        QTest::newRow(b.name) << builtInPath(QLatin1String(b.name)) << QByteArray("png") << b.size;
+    // The rows name the 1x files; the global row picks the ratio.
+    for (const PictureFile& file : allPictures())
+        QTest::newRow(qPrintable(QFileInfo(file.path).fileName()))
+            << file.path << file.format << file.size;
 }
 
 void ArtworkTest::everyPictureDecodesAtItsSize() {
+    QFETCH_GLOBAL(int, ratio);
     QFETCH(QString, path);
     QFETCH(QByteArray, format);
     QFETCH(QSize, size);
+    path = atRatio(path, ratio);
+    size *= ratio;
 
     QVERIFY2(QFileInfo::exists(path), qPrintable(path));
     QImageReader reader(path);
@@ -224,8 +283,9 @@ void ArtworkTest::everyPictureDecodesAtItsSize() {
 }
 
 void ArtworkTest::builtInBottleEqualsTheFirstBottleFile() {
-    const QImage file = load(gfxPath(QStringLiteral("01.gif")));
-    const QImage builtIn = load(builtInPath(QStringLiteral("bottle1.png")));
+    QFETCH_GLOBAL(int, ratio);
+    const QImage file = load(gfxPath(QStringLiteral("01.gif"), ratio));
+    const QImage builtIn = load(builtInPath(QStringLiteral("bottle1.png"), ratio));
     QVERIFY(!file.isNull());
     QCOMPARE(builtIn, file);
 }
@@ -238,9 +298,10 @@ void ArtworkTest::builtInTableMatchesTheRestingPictures_data() {
 }
 
 void ArtworkTest::builtInTableMatchesTheRestingPictures() {
+    QFETCH_GLOBAL(int, ratio);
     QFETCH(QString, seat);
-    const QImage png = load(builtInPath(QStringLiteral("table_%1.png").arg(seat)));
-    const QImage jpg = load(gfxPath(seat + QStringLiteral(".jpg")));
+    const QImage png = load(builtInPath(QStringLiteral("table_%1.png").arg(seat), ratio));
+    const QImage jpg = load(gfxPath(seat + QStringLiteral(".jpg"), ratio));
     QCOMPARE(png.size(), jpg.size());
     double difference = 0;
     for (int y = 0; y < png.height(); ++y)
@@ -252,9 +313,11 @@ void ArtworkTest::builtInTableMatchesTheRestingPictures() {
 }
 
 void ArtworkTest::middlePictureCoversLeftWithoutSeam() {
-    const QImage left = load(builtInPath(QStringLiteral("table_left.png")));
-    const QImage middle = load(builtInPath(QStringLiteral("table_middle.png")));
-    QCOMPARE(left.copy(192, 0, 6, 480), middle.copy(0, 0, 6, 480));
+    QFETCH_GLOBAL(int, ratio);
+    const QImage left = load(builtInPath(QStringLiteral("table_left.png"), ratio));
+    const QImage middle = load(builtInPath(QStringLiteral("table_middle.png"), ratio));
+    QCOMPARE(left.copy(scaled({192, 0, 6, 480}, ratio)),
+             middle.copy(scaled({0, 0, 6, 480}, ratio)));
 }
 
 void ArtworkTest::liftingChangesOnlyTheArm_data() {
@@ -268,10 +331,12 @@ void ArtworkTest::liftingChangesOnlyTheArm_data() {
 }
 
 void ArtworkTest::liftingChangesOnlyTheArm() {
+    QFETCH_GLOBAL(int, ratio);
     QFETCH(QString, seat);
     QFETCH(QRect, armArea);
-    const QImage rest = load(gfxPath(seat + QStringLiteral(".jpg")));
-    const QImage lift = load(gfxPath(seat + QStringLiteral("_heben.jpg")));
+    armArea = scaled(armArea, ratio);
+    const QImage rest = load(gfxPath(seat + QStringLiteral(".jpg"), ratio));
+    const QImage lift = load(gfxPath(seat + QStringLiteral("_heben.jpg"), ratio));
     QCOMPARE(lift.size(), rest.size());
     const QRect changed = changedArea(rest, lift);
     QVERIFY2(!changed.isEmpty(), "the lifting picture looks like the resting one");
@@ -297,13 +362,12 @@ void ArtworkTest::textAreasOfTheSceneAreDarkAndCalm_data() {
 }
 
 void ArtworkTest::textAreasOfTheSceneAreDarkAndCalm() {
+    QFETCH_GLOBAL(int, ratio);
     QFETCH(QRect, area);
-    const QImage scene = tableScene(builtInPath(QStringLiteral("table_left.png")),
-                                    builtInPath(QStringLiteral("table_middle.png")),
-                                    builtInPath(QStringLiteral("table_right.png")));
-    const Stats stats = greyStats(scene, area);
+    const Stats stats = greyStats(tableScene(ratio), scaled(area, ratio));
     // Light grey (224) text needs a background of at most about grey 110 to
     // stand out three to one; a calm one varies little.
+    qInfo("mean %.1f deviation %.1f", stats.mean, stats.deviation);
     QVERIFY2(stats.mean <= 110, qPrintable(QString::number(stats.mean)));
     QVERIFY2(stats.deviation <= 25, qPrintable(QString::number(stats.deviation)));
 }
@@ -317,13 +381,14 @@ void ArtworkTest::bubbleIsDarkAndPointsToItsSpeaker_data() {
 }
 
 void ArtworkTest::bubbleIsDarkAndPointsToItsSpeaker() {
+    QFETCH_GLOBAL(int, ratio);
     QFETCH(int, bubble);
     QFETCH(int, tailLeft);
-    const QImage image = load(builtInPath(QStringLiteral("bubble_%1.png").arg(bubble)));
+    const QImage image = load(builtInPath(QStringLiteral("bubble_%1.png").arg(bubble), ratio));
     QVERIFY(!image.isNull());
     QVERIFY(image.hasAlphaChannel());
 
-    const QRect textArea(48, 16, 434, 66);
+    const QRect textArea = scaled({48, 16, 434, 66}, ratio);
     int maxGrey = 0, minAlpha = 255;
     for (int y = textArea.top(); y <= textArea.bottom(); ++y)
         for (int x = textArea.left(); x <= textArea.right(); ++x) {
@@ -337,18 +402,18 @@ void ArtworkTest::bubbleIsDarkAndPointsToItsSpeaker() {
     // The tail is the only opaque part of the lowest rows.
     double sumX = 0;
     int count = 0;
-    for (int y = 110; y < image.height(); ++y)
+    for (int y = 110 * ratio; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (qAlpha(image.pixel(x, y)) > 200) {
                 sumX += x;
                 ++count;
             }
-    QVERIFY2(count > 50, "no tail below the bubble");
-    const double tailX = sumX / count;
+    QVERIFY2(count > 50 * ratio * ratio, "no tail below the bubble");
+    const double tailX = sumX / count / ratio;
     QVERIFY2(tailX >= tailLeft && tailX < tailLeft + 177, qPrintable(QString::number(tailX)));
     // The corners at the bottom stay see-through.
-    QCOMPARE(qAlpha(image.pixel(0, 143)), 0);
-    QCOMPARE(qAlpha(image.pixel(531, 143)), 0);
+    QCOMPARE(qAlpha(image.pixel(0, image.height() - 1)), 0);
+    QCOMPARE(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0);
 }
 
 void ArtworkTest::dieFaceShowsItsNumber_data() {
@@ -358,12 +423,13 @@ void ArtworkTest::dieFaceShowsItsNumber_data() {
 }
 
 void ArtworkTest::dieFaceShowsItsNumber() {
+    QFETCH_GLOBAL(int, ratio);
     QFETCH(int, pips);
-    const QImage die = load(gfxPath(QStringLiteral("w%1.gif").arg(pips)));
+    const QImage die = load(gfxPath(QStringLiteral("w%1.gif").arg(pips), ratio));
     QVERIFY(!die.isNull());
-    QCOMPARE(countPips(die, 40), pips);
+    QCOMPARE(countPips(die, 40 * ratio * ratio), pips);
     // A white die: the face between the pips is light.
-    QVERIFY(qGray(die.pixel(37, 10)) > 200);
+    QVERIFY(qGray(die.pixel(37 * ratio, 10 * ratio)) > 200);
 }
 
 void ArtworkTest::shotGlassHasItsDrinksColour_data() {
@@ -378,16 +444,17 @@ void ArtworkTest::shotGlassHasItsDrinksColour_data() {
 }
 
 void ArtworkTest::shotGlassHasItsDrinksColour() {
+    QFETCH_GLOBAL(int, ratio);
     QFETCH(int, glass);
     QFETCH(int, hue);
     QFETCH(int, minSaturation);
     QFETCH(int, maxSaturation);
-    const QImage image = load(gfxPath(QStringLiteral("g%1.gif").arg(glass)));
+    const QImage image = load(gfxPath(QStringLiteral("g%1.gif").arg(glass), ratio));
     QVERIFY(!image.isNull());
-    QCOMPARE(qAlpha(image.pixel(0, 29)), 0);
-    QCOMPARE(qAlpha(image.pixel(17, 29)), 0);
+    QCOMPARE(qAlpha(image.pixel(0, image.height() - 1)), 0);
+    QCOMPARE(qAlpha(image.pixel(image.width() - 1, image.height() - 1)), 0);
 
-    const QColor drink = QColor::fromRgba(image.pixel(9, 16));
+    const QColor drink = QColor::fromRgba(image.pixel(9 * ratio, 16 * ratio));
     QCOMPARE(drink.alpha(), 255);
     QVERIFY2(drink.hsvSaturation() >= minSaturation && drink.hsvSaturation() <= maxSaturation,
              qPrintable(QString::number(drink.hsvSaturation())));
@@ -401,10 +468,11 @@ void ArtworkTest::shotGlassHasItsDrinksColour() {
 }
 
 void ArtworkTest::coasterLiesUnderBothDice() {
-    const QImage coaster = load(builtInPath(QStringLiteral("coaster.png")));
+    QFETCH_GLOBAL(int, ratio);
+    const QImage coaster = load(builtInPath(QStringLiteral("coaster.png"), ratio));
     QVERIFY(!coaster.isNull());
     QCOMPARE(qAlpha(coaster.pixel(0, 0)), 0);
-    for (const QRect die : {QRect(40, 64, 75, 75), QRect(136, 136, 75, 75)})
+    for (const QRect die : {scaled({40, 64, 75, 75}, ratio), scaled({136, 136, 75, 75}, ratio)})
         for (int y = die.top(); y <= die.bottom(); ++y)
             for (int x = die.left(); x <= die.right(); ++x)
                 if (qAlpha(coaster.pixel(x, y)) != 255)
@@ -419,13 +487,40 @@ void ArtworkTest::cutOutPicturesHaveTransparentCorners_data() {
 }
 
 void ArtworkTest::cutOutPicturesHaveTransparentCorners() {
+    QFETCH_GLOBAL(int, ratio);
     QFETCH(QString, name);
-    const QImage image = load(builtInPath(name));
+    const QImage image = load(builtInPath(name, ratio));
     QVERIFY(!image.isNull());
     const int w = image.width() - 1, h = image.height() - 1;
     for (const QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
         QCOMPARE(qAlpha(image.pixel(corner)), 0);
     QCOMPARE(qAlpha(image.pixel(w / 2, h / 2)), 255);
+}
+
+void ArtworkTest::twiceTheSizeShowsTheSamePicture() {
+    QFETCH_GLOBAL(int, ratio);
+    if (ratio == 1)
+        QSKIP("compares each 2x file with its 1x file");
+    for (const PictureFile& file : allPictures()) {
+        const QString name = QFileInfo(file.path).fileName();
+        const QImage one = load(file.path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage shrunk =
+            load(atRatio(file.path, 2))
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                .scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double aligned = meanDifference(one, shrunk, {0, 0});
+        QVERIFY2(aligned < 10.0, qPrintable(QStringLiteral("%1: %2").arg(name).arg(aligned)));
+        // Shifted by a pixel either way, the two pictures part.
+        for (const QPoint shift : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const double shifted = meanDifference(one, shrunk, shift);
+            QVERIFY2(aligned < shifted, qPrintable(QStringLiteral("%1: %2 at 0,0, %3 at %4,%5")
+                                                       .arg(name)
+                                                       .arg(aligned)
+                                                       .arg(shifted)
+                                                       .arg(shift.x())
+                                                       .arg(shift.y())));
+        }
+    }
 }
 
 QTEST_MAIN(ArtworkTest)

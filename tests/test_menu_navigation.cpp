@@ -424,7 +424,7 @@ private slots:
         QCOMPARE(log.take(), QStringList({"hide lbl_sonstiges", "show lbl_info", "show img_info"}));
         QVERIFY(m.menu.lbl_info->isVisible());
         QVERIFY(m.menu.img_info->isVisible());
-        QCOMPARE(m.menu.img_info->picture().size(), QSize(500, 400));
+        QCOMPARE(m.menu.img_info->picture().deviceIndependentSize().toSize(), QSize(500, 400));
         m.choose(menue);
         QCOMPARE(log.take(), logged("show", setupControls(m.menu)) << "hide lbl_info"
                                                                    << "hide img_info");

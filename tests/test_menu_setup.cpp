@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(menu.Frame1->geometry(), QRect(304, 160, 273, 265));
         QCOMPARE(menu.cmd_next[1]->geometry(), QRect(544, 176, 25, 241));
         QCOMPARE(menu.pic_alk->geometry(), QRect(344, 176, 193, 241));
-        QCOMPARE(menu.pic_alk->picture().size(), QSize(193, 241));
+        QCOMPARE(menu.pic_alk->picture().deviceIndependentSize().toSize(), QSize(193, 241));
         QCOMPARE(menu.lbl_menu[0]->geometry(), QRect(0, 80, 105, 17));
         QCOMPARE(menu.lbl_menu[0]->text(), QStringLiteral("Start"));
     }

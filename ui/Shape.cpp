@@ -18,7 +18,12 @@ void Shape::paintEvent(QPaintEvent*) {
     if (fill_) {
         painter.fillRect(rect(), *fill_);
     }
-    painter.setPen(outline_);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The outline is the shape's outermost pixel all round, also at a device pixel ratio above 1,
+    // where a pen would be centred on the edge and cover half of it.
+    const int w = width();
+    const int h = height();
+    for (const QRect& edge :
+         {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)}) {
+        painter.fillRect(edge, outline_);
+    }
 }

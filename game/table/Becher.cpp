@@ -4,6 +4,7 @@
 #include "game/table/Motion.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
+#include "ui/SharpPictures.h"
 
 namespace {
 
@@ -11,8 +12,8 @@ constexpr int shakes = 6;
 constexpr float shakeTwips = 200.0f;
 constexpr std::int32_t shakeHalfMs = 100;
 
-QPixmap face(std::int16_t value) {
-    return loadPicture(gfxPath(QStringLiteral("w%1.gif").arg(value)));
+QPixmap face(const Picture& die, std::int16_t value) {
+    return loadPictureFor(die, gfxPath(QStringLiteral("w%1.gif").arg(value)));
 }
 
 }  // namespace
@@ -37,6 +38,6 @@ void Becher::wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) {
     coaster_.show();
     die1_.show();
     die2_.show();
-    die1_.setPicture(face(erster));
-    die2_.setPicture(face(zweiter));
+    die1_.setPicture(face(die1_, erster));
+    die2_.setPicture(face(die2_, zweiter));
 }

@@ -19,6 +19,7 @@
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
 #include "ui/Shape.h"
+#include "ui/SharpPictures.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -71,14 +72,14 @@ GameWindow::~GameWindow() = default;
 
 // Created from back to front: a later sibling lies over an earlier one.
 void GameWindow::buildControls() {
-    img_left =
-        new Picture(this, {0, 0, 2970, 7200}, builtInPicture(QStringLiteral("table_left.png")));
+    img_left = new Picture(this, {0, 0, 2970, 7200},
+                           builtInPictureFor(*this, QStringLiteral("table_left.png")));
     img_middle = new Picture(this, {2880, 0, 3840, 7200},
-                             builtInPicture(QStringLiteral("table_middle.png")));
-    img_right =
-        new Picture(this, {6720, 0, 2790, 7200}, builtInPicture(QStringLiteral("table_right.png")));
-    img_becher =
-        new Picture(this, {8760, 6480, 750, 840}, builtInPicture(QStringLiteral("cup.png")));
+                             builtInPictureFor(*this, QStringLiteral("table_middle.png")));
+    img_right = new Picture(this, {6720, 0, 2790, 7200},
+                            builtInPictureFor(*this, QStringLiteral("table_right.png")));
+    img_becher = new Picture(this, {8760, 6480, 750, 840},
+                             builtInPictureFor(*this, QStringLiteral("cup.png")));
 
     const QFont smallFont = verdana(8.25);
     const std::array<std::pair<float, float>, 4> namePlaces{
@@ -107,8 +108,8 @@ void GameWindow::buildControls() {
     }
 
     img_kurz = new Picture(this, {4680, 3720, 270, 450});
-    img_pils =
-        new Picture(this, {3000, 2280, 4050, 4080}, builtInPicture(QStringLiteral("coaster.png")));
+    img_pils = new Picture(this, {3000, 2280, 4050, 4080},
+                           builtInPictureFor(*this, QStringLiteral("coaster.png")));
     img_w1 = new Picture(this, {3600, 3240, 1125, 1125});
     img_w2 = new Picture(this, {5040, 4320, 1125, 1125});
     for (Picture* view : {img_pils, img_w1, img_w2}) {
@@ -127,7 +128,7 @@ void GameWindow::buildControls() {
     for (std::size_t bubble = 0; bubble < img_speakl.size(); ++bubble) {
         img_speakl[bubble] =
             new Picture(this, {960, 120, 7980, 2160},
-                        builtInPicture(QStringLiteral("bubble_%1.png").arg(bubble)));
+                        builtInPictureFor(*this, QStringLiteral("bubble_%1.png").arg(bubble)));
         img_speakl[bubble]->hide();
     }
     lbl_speak = new Label(this, {1680, 360, 6495, 975});
@@ -213,7 +214,8 @@ void GameWindow::Form_Load() {
     }
     fillRankNames(vari_);
     runde_.vorgabe = noClaim;
-    img_kurz->setPicture(loadPicture(gfxPath(QStringLiteral("g%1.gif").arg(vari_.flasche))));
+    img_kurz->setPicture(
+        loadPictureFor(*img_kurz, gfxPath(QStringLiteral("g%1.gif").arg(vari_.flasche))));
 }
 
 void GameWindow::handle(const std::function<void()>& work) {

@@ -5,6 +5,7 @@
 #include "game/table/Motion.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
+#include "ui/SharpPictures.h"
 
 namespace {
 
@@ -54,13 +55,14 @@ void TrinkAnimation::trink_animation(std::int16_t seat) {
     slide(glass_, step, waiter_);
     if (drinker) {
         drinker->setPicture(
-            loadPicture(gfxPath(QStringLiteral("%1_heben.jpg").arg(target.pictures))));
+            loadPictureFor(*drinker, gfxPath(QStringLiteral("%1_heben.jpg").arg(target.pictures))));
     }
     glass_.hide();
     waiter_.warten(sipMs);
     glass_.show();
     if (drinker) {
-        drinker->setPicture(loadPicture(gfxPath(QStringLiteral("%1.jpg").arg(target.pictures))));
+        drinker->setPicture(
+            loadPictureFor(*drinker, gfxPath(QStringLiteral("%1.jpg").arg(target.pictures))));
     }
     slide(glass_, step.reversed(), waiter_);
 }

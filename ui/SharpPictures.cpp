@@ -1,0 +1,45 @@
+#include "ui/SharpPictures.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
+#include "ui/PictureFiles.h"
+
+QString pathForRatio(const QString& path, qreal ratio) {
+    if (ratio <= 1.0) {
+        return path;
+    }
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash) {
+        dot = path.size();
+    }
+    const QString sharp = path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+    return QFileInfo::exists(sharp) ? sharp : path;
+}
+
+QPixmap loadPictureAt(const QString& path, qreal ratio) {
+    const QString chosen = pathForRatio(path, ratio);
+    QPixmap picture = loadPicture(chosen);
+    if (chosen != path) {
+        picture.setDevicePixelRatio(2.0);
+    }
+    return picture;
+}
+
+QPixmap loadPictureFor(const QWidget& widget, const QString& path) {
+    return loadPictureAt(path, widget.devicePixelRatioF());
+}
+
+QPixmap builtInPictureFor(const QWidget& widget, const QString& name) {
+    return loadPictureFor(widget, QStringLiteral(":/images/") + name);
+}
+
+QIcon programIcon() {
+    // On a screen of ratio 2, QIcon adds each icon_N@2x.png itself.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/images/icon_%1.png").arg(size));
+    }
+    return icon;
+}

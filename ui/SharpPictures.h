@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+class QWidget;
+
+// Pictures for screens with more than one device pixel per pixel: name@2x.ext beside name.ext is
+// the same picture at twice the size, drawn at the size of name.ext.
+
+// The file to read for a picture shown at the device pixel ratio: name@2x.ext if the ratio is
+// above 1 and that file exists, else the path itself.
+QString pathForRatio(const QString& path, qreal ratio);
+
+// Reads the picture at the device pixel ratio; a 2x file becomes a picture of ratio 2, whose size
+// in pixels of the window is that of the 1x picture. Throws PictureError.
+QPixmap loadPictureAt(const QString& path, qreal ratio);
+
+// The same, at the ratio of the screen the widget is shown on.
+QPixmap loadPictureFor(const QWidget& widget, const QString& path);
+QPixmap builtInPictureFor(const QWidget& widget, const QString& name);
+
+// The program's icon in all its built-in sizes, with their 2x versions on a screen of ratio 2.
+QIcon programIcon();
