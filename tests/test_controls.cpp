@@ -11,6 +11,7 @@
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
 #include "ui/Shape.h"
+#include "ui/SharpPictures.h"
 
 namespace {
 
@@ -117,6 +118,64 @@ private slots:
         } catch (const PictureError& error) {
             const QString message = QString::fromUtf8(error.what());
             QVERIFY2(message.contains(QDir::toNativeSeparators(broken)), qPrintable(message));
+        }
+    }
+
+    // At a device pixel ratio above 1 the picture comes from the 2x file beside it, where there is
+    // one, and takes the room of the 1x picture.
+    void picturesAtARatioComeFromThe2xFile_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("has2x");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<qreal>("pictureRatio");
+        QTest::newRow("ratio 1") << 1.0 << true << "pic.png" << 1.0;
+        QTest::newRow("ratio 2") << 2.0 << true << "pic@2x.png" << 2.0;
+        QTest::newRow("ratio 1.5") << 1.5 << true << "pic@2x.png" << 2.0;
+        QTest::newRow("ratio 2, no 2x file") << 2.0 << false << "pic.png" << 1.0;
+    }
+    void picturesAtARatioComeFromThe2xFile() {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, has2x);
+        QFETCH(QString, read);
+        QFETCH(qreal, pictureRatio);
+        QTemporaryDir temporary;
+        const QDir dir(temporary.filePath(QStringLiteral("gfx.old")));  // a dot in the folder
+        QVERIFY(dir.mkpath(QStringLiteral(".")));
+        QImage one(4, 3, QImage::Format_RGB32);
+        one.fill(Qt::red);
+        QVERIFY(one.save(dir.filePath(QStringLiteral("pic.png"))));
+        if (has2x) {
+            QImage two(8, 6, QImage::Format_RGB32);
+            two.fill(Qt::blue);
+            QVERIFY(two.save(dir.filePath(QStringLiteral("pic@2x.png"))));
+        }
+
+        const QString path = dir.filePath(QStringLiteral("pic.png"));
+        QCOMPARE(pathForRatio(path, ratio), dir.filePath(read));
+        const QPixmap picture = loadPictureAt(path, ratio);
+        QCOMPARE(picture.devicePixelRatio(), pictureRatio);
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(4, 3));
+        QCOMPARE(picture.toImage().pixelColor(0, 0),
+                 read == "pic.png" ? QColor(Qt::red) : QColor(Qt::blue));
+    }
+
+    // A broken 2x file is an error that names it, not a quiet return to the 1x picture.
+    void aBroken2xFileNamesItself() {
+        QTemporaryDir dir;
+        QImage one(4, 3, QImage::Format_RGB32);
+        one.fill(Qt::red);
+        QVERIFY(one.save(dir.filePath(QStringLiteral("w1.png"))));
+        QFile broken(dir.filePath(QStringLiteral("w1@2x.png")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("this is no picture");
+        broken.close();
+        try {
+            loadPictureAt(dir.filePath(QStringLiteral("w1.png")), 2.0);
+            QFAIL("a broken 2x file loaded");
+        } catch (const PictureError& error) {
+            const QString message = QString::fromUtf8(error.what());
+            QVERIFY2(message.contains(QDir::toNativeSeparators(broken.fileName())),
+                     qPrintable(message));
         }
     }
 

@@ -1,0 +1,157 @@
+// Runs at a device pixel ratio of 2 (QT_SCALE_FACTOR=2): both windows keep their layout in
+// pixels of the window, and every picture on them comes from its 2x file.
+#include <QtTest>
+
+#include <QPushButton>
+
+#include "game/table/GameWindow.h"
+#include "menu/MenuWindow.h"
+#include "model/GlobaleVari.h"
+#include "support/MatchSetup.h"
+#include "support/TableFixture.h"
+#include "ui/Picture.h"
+#include "ui/PictureFiles.h"
+#include "ui/Shape.h"
+#include "ui/SharpPictures.h"
+
+namespace {
+
+QString builtIn(const QString& name) {
+    return QStringLiteral(":/images/") + name;
+}
+
+QString with2x(const QString& path) {
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+// The file's pixels as they are, whatever ratio Qt gives a picture read from it.
+QImage pixels(const QImage& image) {
+    QImage copy = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    copy.setDevicePixelRatio(1.0);
+    return copy;
+}
+
+// The picture shown is the 2x file of `path`, at ratio 2, in the room of the 1x picture.
+void verifyShownFrom2xFile(const QPixmap& shown, const QString& path) {
+    const QImage one(path);
+    const QImage two(with2x(path));
+    QVERIFY2(!one.isNull() && !two.isNull(), qPrintable(path));
+    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    QCOMPARE(shown.deviceIndependentSize().toSize(), one.size());
+    QVERIFY2(pixels(shown.toImage()) == pixels(two), qPrintable(with2x(path) + " is not shown"));
+}
+
+struct Windows {
+    Picture* picture(const QString& window, const QString& name) {
+        QWidget* parent = window == "menu" ? static_cast<QWidget*>(&menu) : table.window.data();
+        return parent->findChild<Picture*>(name);
+    }
+
+    GlobaleVari vari;
+    MenuWindow menu{vari};
+    Table table{matchSettings(Difficulty::medium, 2)};
+};
+
+}  // namespace
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(qApp->devicePixelRatio(), 2.0); }
+
+    // Both windows are 636 x 494 pixels of the window and 1272 x 988 device pixels.
+    void windowsAreTwiceAsLarge() {
+        Windows w;
+        for (QWidget* window :
+             {static_cast<QWidget*>(&w.menu), static_cast<QWidget*>(w.table.window.data())}) {
+            QCOMPARE(window->size(), QSize(636, 494));
+            const QPixmap shot = window->grab();
+            QCOMPARE(shot.devicePixelRatio(), 2.0);
+            QCOMPARE(shot.size(), QSize(1272, 988));
+        }
+    }
+
+    // Every picture the windows are built with comes from its 2x file.
+    void builtInPicturesComeFromTheir2xFiles_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("path");
+        const auto row = [](const char* window, const char* control, const QString& path) {
+            QTest::newRow(control)
+                << QString::fromLatin1(window) << QString::fromLatin1(control) << path;
+        };
+        row("menu", "Image1", builtIn("logo_small.png"));
+        row("menu", "pic_alk", builtIn("bottle1.png"));
+        row("menu", "img_info", builtIn("logo_info.png"));
+        row("table", "img_left", builtIn("table_left.png"));
+        row("table", "img_middle", builtIn("table_middle.png"));
+        row("table", "img_right", builtIn("table_right.png"));
+        row("table", "img_becher", builtIn("cup.png"));
+        row("table", "img_pils", builtIn("coaster.png"));
+        row("table", "img_speakl(0)", builtIn("bubble_0.png"));
+        row("table", "img_speakl(1)", builtIn("bubble_1.png"));
+        row("table", "img_speakl(2)", builtIn("bubble_2.png"));
+        row("table", "img_kurz", gfxPath("g2.gif"));
+    }
+    void builtInPicturesComeFromTheir2xFiles() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, path);
+        Windows w;
+        const Picture* picture = w.picture(window, control);
+        QVERIFY(picture);
+        verifyShownFrom2xFile(picture->picture(), path);
+    }
+
+    // The pictures read from gfx/ during play come from their 2x files too: the next bottle,
+    // both dice, and an opponent lifting the glass and putting it down.
+    void picturesReadDuringPlayComeFromTheir2xFiles() {
+        Windows w;
+        w.menu.cmd_next[1]->click();
+        verifyShownFrom2xFile(w.menu.pic_alk->picture(), gfxPath("02.gif"));
+
+        w.table->wuerfel_zeigen(3, 5);
+        verifyShownFrom2xFile(w.table->img_w1->picture(), gfxPath("w3.gif"));
+        verifyShownFrom2xFile(w.table->img_w2->picture(), gfxPath("w5.gif"));
+
+        QPixmap lifting;
+        w.table.clock->setObserver([&](std::int64_t, std::int32_t ms) {
+            if (ms == 300) {
+                lifting = w.table->img_middle->picture();
+            }
+        });
+        w.table->trink_animation(2);
+        QVERIFY(!lifting.isNull());
+        verifyShownFrom2xFile(lifting, gfxPath("middle_heben.jpg"));
+        verifyShownFrom2xFile(w.table->img_middle->picture(), gfxPath("middle.jpg"));
+    }
+
+    // A shape's outline covers its outermost pixel of the window: two device pixels.
+    void shapeOutlinesCoverTheirWholePixel() {
+        QWidget window;
+        window.resize(20, 20);
+        Shape gauge(&window, {30, 30, 150, 90}, QColor(Qt::red), QColor(Qt::blue));  // 10 x 6
+        const QImage shot = gauge.grab().toImage();
+        QCOMPARE(shot.size(), QSize(20, 12));
+        for (const QPoint outline : {QPoint(0, 5), QPoint(1, 5), QPoint(19, 5), QPoint(18, 5),
+                                     QPoint(9, 0), QPoint(9, 1), QPoint(9, 11), QPoint(9, 10)}) {
+            QCOMPARE(shot.pixelColor(outline), QColor(Qt::blue));
+        }
+        for (const QPoint fill : {QPoint(2, 5), QPoint(17, 5), QPoint(9, 2), QPoint(9, 9)}) {
+            QCOMPARE(shot.pixelColor(fill), QColor(Qt::red));
+        }
+    }
+
+    // The program's icon has a 2x rendering for its largest size.
+    void iconHasA2xRendering() {
+        const QPixmap icon = programIcon().pixmap(QSize(256, 256));
+        QCOMPARE(icon.devicePixelRatio(), 2.0);
+        QCOMPARE(icon.size(), QSize(512, 512));
+        QVERIFY(pixels(icon.toImage()) == pixels(QImage(builtIn("icon_256@2x.png"))));
+    }
+};
+
+QTEST_MAIN(HighDpiTest)
+#include "test_high_dpi.moc"
