@@ -2,11 +2,13 @@
 # Builds the .deb and the .tar.gz with CPack, unpacks the .deb into a temporary root as dpkg
 # would install it, and starts the unpacked game through its desktop entry's command: the start
 # screen, then after Start the table, which reads its glass from the installed gfx/.
-# Usage: package.sh <pluffern> <build folder> <cpack>; PLUFFERN_SHOT_DIR keeps the screenshots.
+# Usage: package.sh <pluffern> <build folder> <cpack> <application id>; PLUFFERN_SHOT_DIR keeps
+# the screenshots.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 build=$2
 cpack=$3
+id=$4
 work=$(mktemp -d)
 game=
 trap '[ -z "$game" ] || kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -33,10 +35,9 @@ for picture in w1.gif w1@2x.gif middle_heben.jpg middle_heben@2x.jpg; do
     [ -f "$root/usr/lib/pluffern/gfx/$picture" ] || fail "gfx/$picture is not installed"
 done
 
-id=org.example.Pluffern
 share=$root/usr/share
 # The metadata and the desktop entry it names, where a software centre looks for them.
-appstreamcli validate-tree --no-net "$root" >"$work/appstream.log" 2>&1 ||
+appstreamcli validate-tree --no-net --strict "$root" >"$work/appstream.log" 2>&1 ||
     fail "appstreamcli: $(cat "$work/appstream.log")"
 icon=$(sed -n 's/^Icon=//p' "$share/applications/$id.desktop")
 for size in 16 32 48 64 128 256; do
