@@ -1,17 +1,15 @@
 #include <QApplication>
 
+#include "app/Application.h"
 #include "app/Navigator.h"
 #include "game/speech/Warten.h"
 #include "model/GlobaleVari.h"
 #include "model/RandomSource.h"
 #include "ui/ErrorGuard.h"
-#include "ui/SharpPictures.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pluffern"));
-
-    QApplication::setWindowIcon(programIcon());
+    setUpApplication();
 
     SystemRandom random;
     Navigator navigator(globale_vari, random, [] { return std::make_unique<RealTimeWaiter>(); });

@@ -63,6 +63,16 @@ void paintWhiteOnWindowColour(QWidget* widget) {
     widget->setPalette(p);
 }
 
+// An etched outline whose top edge runs through the middle of the caption, which interrupts it.
+QString frameLook(int captionHeight) {
+    return QStringLiteral(
+               "QGroupBox { border: 2px groove rgb(192, 192, 192); margin-top: %1px; }"
+               "QGroupBox::title { subcontrol-origin: margin;"
+               " subcontrol-position: top left; left: 6px; padding: 0px 2px;"
+               " color: white; }")
+        .arg(captionHeight / 2);
+}
+
 Label* whiteLabel(QWidget* parent, const TwipRect& rect, const QString& caption,
                   const QFont& font) {
     auto* label = new Label(parent, rect, caption);
@@ -79,6 +89,8 @@ QString indexed(const char* name, std::size_t index) {
 
 MenuWindow::MenuWindow(GlobaleVari& vari, QWidget* parent) : QWidget(parent), vari_(vari) {
     setWindowTitle(QStringLiteral("Pluffern"));
+    // The screen is designed left to right; a right-to-left locale must not mirror it.
+    setLayoutDirection(Qt::LeftToRight);
     setFixedSize(toPixels(9540.0f), toPixels(7410.0f));
     setAutoFillBackground(true);
     paintWhiteOnWindowColour(this);
@@ -115,13 +127,9 @@ void MenuWindow::buildDrawings() {
 }
 
 void MenuWindow::buildLabels() {
-    const QString title = QStringLiteral("Pluffern");
-    const QFont titleFont = verdana(24);
-    const float titleWidth =
-        static_cast<float>(QFontMetrics(titleFont).horizontalAdvance(title)) * twipsPerPixel;
-    lbl_pluffern =
-        whiteLabel(this, {120, 120, std::max(1695.0f, titleWidth), 495}, title, titleFont);
+    lbl_pluffern = whiteLabel(this, {120, 120, 1695, 495}, QStringLiteral("Pluffern"), verdana(24));
     lbl_pluffern->setWordWrap(false);
+    lbl_pluffern->setWidthTwips(std::max(1695.0f, lbl_pluffern->captionWidthTwips()));
     lbl_pluffern->setObjectName(QStringLiteral("lbl_pluffern"));
 
     const QFont entryFont = verdana(12);
@@ -129,7 +137,8 @@ void MenuWindow::buildLabels() {
         auto* entry = new MenuEntry(this, entryRect(i), QString::fromUtf8(entries[i].caption));
         entry->setFont(entryFont);
         entry->setTextColor(white);
-        entry->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // Centred in height too: set at the top, the text sat on the bar's bottom outline.
+        entry->setAlignment(Qt::AlignCenter);
         entry->setObjectName(indexed("lbl_menu", i));
         const auto index = static_cast<std::int16_t>(i);
         connect(entry, &MenuEntry::clicked, this,
@@ -178,6 +187,7 @@ void MenuWindow::buildWindowedControls() {
     for (QGroupBox* frame : {frame_skill, Frame1}) {
         frame->setFont(font);
         paintWhiteOnWindowColour(frame);
+        frame->setStyleSheet(frameLook(QFontMetrics(font).height()));
     }
 
     skillGroup_ = new QButtonGroup(this);
@@ -291,7 +301,12 @@ void MenuWindow::einstellungen_zeigen() {
 
 void MenuWindow::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
-    guarded([&] { Form_MouseMove(); });
+    // With a button held, the moves go to the control that took the press, and a label or
+    // picture passes them on to here; so ask what lies under the pointer.
+    const QPoint at = event->position().toPoint();
+    if (rect().contains(at) && childAt(at) == nullptr) {
+        guarded([&] { Form_MouseMove(); });
+    }
 }
 
 void MenuWindow::Form_MouseMove() {

@@ -5,13 +5,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/Application.h"
 #include "app/Navigator.h"
 #include "game/speech/Warten.h"
 #include "menu/HelpLabel.h"
 #include "menu/MenuEntry.h"
 #include "model/GlobaleVari.h"
 #include "support/NoWaiter.h"
+#include "support/Pixels.h"
 #include "support/ScriptedRandom.h"
+#include "support/Windows.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
 #include "ui/Shape.h"
@@ -20,6 +23,7 @@ namespace {
 
 const QColor atRest(128, 128, 255);
 const QColor underPointer(153, 153, 255);
+const QColor windowColour(102, 102, 204);
 
 // Entry indexes by caption.
 constexpr std::int16_t start = 0, hilfe = 1, info = 2, beenden = 3, menue = 4;
@@ -38,6 +42,12 @@ struct ShownMenu {
     }
 
     void moveTo(QPoint point) { QTest::mouseMove(menu.windowHandle(), point); }
+    // Presses at the point, moves a pixel on with the button held, and lets go.
+    void dragAt(QPoint point) {
+        QTest::mousePress(menu.windowHandle(), Qt::LeftButton, {}, point);
+        QTest::mouseMove(menu.windowHandle(), point + QPoint(1, 0));
+        QTest::mouseRelease(menu.windowHandle(), Qt::LeftButton, {}, point + QPoint(1, 0));
+    }
     void moveOnto(std::int16_t entry) { moveTo(menu.lbl_menu[entry]->geometry().center()); }
     void click(QWidget* control) {
         QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, control->geometry().center());
@@ -106,6 +116,37 @@ int runMainLoop() {
     QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     failsafe.start(5000);
     return QCoreApplication::exec();
+}
+
+// The rows of the moves over the start screen, for plain moves or moves with a button held.
+void addMoves(bool held) {
+    const auto newRow = [held](const char* name) -> QTestData& {
+        return QTest::addRow("%s%s", name, held ? ", button held" : "");
+    };
+    newRow("between two entries") << int(menue) << QPoint(50, 188) << "" << true << held;
+    newRow("on a line") << int(menue) << QPoint(8, 188) << "" << true << held;
+    newRow("banner beside the title") << int(menue) << QPoint(400, 30) << "" << true << held;
+    newRow("right of the setup") << int(menue) << QPoint(600, 440) << "" << true << held;
+    newRow("title") << int(menue) << QPoint(20, 25) << "lbl_pluffern" << false << held;
+    newRow("credit") << int(menue) << QPoint(560, 480) << "Label1" << false << held;
+    newRow("small logo") << int(menue) << QPoint(50, 450) << "Image1" << false << held;
+    newRow("player label") << int(menue) << QPoint(130, 150) << "lbl_spieler(2)" << false << held;
+    newRow("name field") << int(menue) << QPoint(205, 90) << "txt_spieler(0)" << false << held;
+    newRow("difficulty frame") << int(menue) << QPoint(310, 118) << "frame_skill" << false << held;
+    newRow("option") << int(menue) << QPoint(430, 104) << "op_skill(1)" << false << held;
+    newRow("drink frame") << int(menue) << QPoint(308, 300) << "Frame1" << false << held;
+    newRow("arrow") << int(menue) << QPoint(556, 300) << "cmd_next(1)" << false << held;
+    newRow("bottle") << int(menue) << QPoint(440, 300) << "pic_alk" << false << held;
+    newRow("help: above the text") << int(hilfe) << QPoint(333, 65) << "" << true << held;
+    newRow("help: below the text") << int(hilfe) << QPoint(333, 455) << "" << true << held;
+    newRow("help: text") << int(hilfe) << QPoint(333, 200) << "lbl_sonstiges" << false << held;
+    newRow("help: over a hidden field")
+        << int(hilfe) << QPoint(205, 90) << "lbl_sonstiges" << false << held;
+    newRow("info: logo") << int(info) << QPoint(333, 65) << "img_info" << false << held;
+    newRow("info: logo over address")
+        << int(info) << QPoint(333, 440) << "img_info" << false << held;
+    newRow("info: address") << int(info) << QPoint(333, 455) << "lbl_info" << false << held;
+    newRow("info: beside the address") << int(info) << QPoint(600, 460) << "" << true << held;
 }
 
 }  // namespace
@@ -262,52 +303,38 @@ private slots:
     }
 
     // A move from "Start" onto a point of the window puts the bars back only where no shown
-    // label, image or windowed control covers the window; shapes and lines cover nothing.
+    // label, image or windowed control covers the window; shapes and lines cover nothing. A
+    // move with a button held, which Qt sends to whatever took the press, is no different.
     void movesOverTheWindow_data() {
         QTest::addColumn<int>("view");  // the entry chosen first
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<QString>("under");  // the control hit there, empty for the window
         QTest::addColumn<bool>("putsBack");
-        QTest::newRow("between two entries") << int(menue) << QPoint(50, 188) << "" << true;
-        QTest::newRow("on a line") << int(menue) << QPoint(8, 188) << "" << true;
-        QTest::newRow("banner beside the title") << int(menue) << QPoint(400, 30) << "" << true;
-        QTest::newRow("right of the setup") << int(menue) << QPoint(600, 440) << "" << true;
-        QTest::newRow("title") << int(menue) << QPoint(20, 25) << "lbl_pluffern" << false;
-        QTest::newRow("credit") << int(menue) << QPoint(560, 480) << "Label1" << false;
-        QTest::newRow("small logo") << int(menue) << QPoint(50, 450) << "Image1" << false;
-        QTest::newRow("player label")
-            << int(menue) << QPoint(130, 150) << "lbl_spieler(2)" << false;
-        QTest::newRow("name field") << int(menue) << QPoint(205, 90) << "txt_spieler(0)" << false;
-        QTest::newRow("difficulty frame")
-            << int(menue) << QPoint(310, 118) << "frame_skill" << false;
-        QTest::newRow("option") << int(menue) << QPoint(430, 104) << "op_skill(1)" << false;
-        QTest::newRow("drink frame") << int(menue) << QPoint(308, 300) << "Frame1" << false;
-        QTest::newRow("arrow") << int(menue) << QPoint(556, 300) << "cmd_next(1)" << false;
-        QTest::newRow("bottle") << int(menue) << QPoint(440, 300) << "pic_alk" << false;
-        QTest::newRow("help: above the text") << int(hilfe) << QPoint(333, 65) << "" << true;
-        QTest::newRow("help: below the text") << int(hilfe) << QPoint(333, 455) << "" << true;
-        QTest::newRow("help: text") << int(hilfe) << QPoint(333, 200) << "lbl_sonstiges" << false;
-        QTest::newRow("help: over a hidden field")
-            << int(hilfe) << QPoint(205, 90) << "lbl_sonstiges" << false;
-        QTest::newRow("info: logo") << int(info) << QPoint(333, 65) << "img_info" << false;
-        QTest::newRow("info: logo over address")
-            << int(info) << QPoint(333, 440) << "img_info" << false;
-        QTest::newRow("info: address") << int(info) << QPoint(333, 455) << "lbl_info" << false;
-        QTest::newRow("info: beside the address") << int(info) << QPoint(600, 460) << "" << true;
+        QTest::addColumn<bool>("held");
+        for (bool held : {false, true}) {
+            addMoves(held);
+        }
     }
     void movesOverTheWindow() {
         QFETCH(int, view);
         QFETCH(QPoint, point);
         QFETCH(QString, under);
         QFETCH(bool, putsBack);
+        QFETCH(bool, held);
         ShownMenu m;
         m.choose(static_cast<std::int16_t>(view));
-        QWidget* hit = m.menu.childAt(point);
-        QCOMPARE(hit ? hit->objectName() : QString(), under);
+        for (QPoint at : {point, point + QPoint(1, 0)}) {
+            QWidget* hit = m.menu.childAt(at);
+            QCOMPARE(hit ? hit->objectName() : QString(), under);
+        }
 
         m.moveOnto(start);
         QCOMPARE(m.bar(0), underPointer);
-        m.moveTo(point);
+        if (held) {
+            m.dragAt(point);
+        } else {
+            m.moveTo(point);
+        }
         if (putsBack) {
             QCOMPARE(m.litBars(), QStringLiteral("00000"));
         } else {
@@ -315,6 +342,101 @@ private slots:
             m.moveTo({50, 188});
             QCOMPARE(m.litBars(), QStringLiteral("00000"));
         }
+    }
+
+    // A caption stands clear of its bar's outline: a row of bar above the ink, and two below
+    // it, where a descender starts, instead of the ink sitting on the bottom outline.
+    void captionsStandClearOfTheirBars_data() {
+        QTest::addColumn<int>("entry");
+        QTest::newRow("Start") << int(start);
+        QTest::newRow("Menü") << int(menue);
+        QTest::newRow("Hilfe") << int(hilfe);
+        QTest::newRow("Info") << int(info);
+        QTest::newRow("Beenden") << int(beenden);
+    }
+    void captionsStandClearOfTheirBars() {
+        QFETCH(int, entry);
+        ShownMenu m;
+        const QImage shot = m.menu.grab().toImage();
+        const QRect bar = m.menu.shp_menu[static_cast<std::size_t>(entry)]->geometry();
+        QVERIFY(allOf(shot, QRect(bar.left(), bar.top(), bar.width(), 1), Qt::black));
+        QVERIFY(allOf(shot, QRect(bar.left(), bar.bottom(), bar.width(), 1), Qt::black));
+        const auto [first, last] =
+            inkRows(shot, bar, [](const QColor& c) { return c.red() > 200 && c.green() > 200; });
+        QVERIFY(first <= last);
+        QVERIFY2(first >= bar.top() + 2, qPrintable(QString::number(first - bar.top())));
+        QVERIFY2(last <= bar.bottom() - 3, qPrintable(QString::number(bar.bottom() - last)));
+    }
+
+    // The group frames show an etched outline whose top edge runs through the caption, which
+    // interrupts it; what lies over a frame stays inside its outline.
+    void framesOutlineTheirContents_data() {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QStringList>("inside");
+        QTest::newRow("difficulty")
+            << "frame_skill" << QStringList{"op_skill(0)", "op_skill(1)", "op_skill(2)"};
+        QTest::newRow("drink") << "Frame1" << QStringList{"cmd_next(0)", "pic_alk", "cmd_next(1)"};
+    }
+    void framesOutlineTheirContents() {
+        QFETCH(QString, frame);
+        QFETCH(QStringList, inside);
+        ShownMenu m;
+        const QImage shot = m.menu.grab().toImage();
+        const auto* box = m.menu.findChild<QGroupBox*>(frame);
+        QVERIFY(box);
+        const QRect g = box->geometry();
+
+        const auto outlined = [&](const QColor& c) { return c != windowColour; };
+        const auto [topEdge, bottomEdge] =
+            inkRows(shot, QRect(g.left(), g.top(), 1, g.height()), outlined);
+        QVERIFY(topEdge < bottomEdge);
+        const QColor line = shot.pixelColor(g.left(), (topEdge + bottomEdge) / 2);
+        QVERIFY2(contrast(line, windowColour) >= 2.0, qPrintable(line.name()));
+
+        const QFontMetrics metrics(box->font());
+        const QRect title(g.left() + 1, g.top(), metrics.horizontalAdvance(box->title()) + 12,
+                          metrics.height());
+        const auto [captionTop, captionBottom] =
+            inkRows(shot, title, [](const QColor& c) { return c == Qt::white; });
+        QVERIFY2(captionTop < topEdge && topEdge < captionBottom,
+                 qPrintable(QStringLiteral("caption %1..%2, edge %3")
+                                .arg(captionTop)
+                                .arg(captionBottom)
+                                .arg(topEdge)));
+        QVERIFY(!allOf(shot, QRect(title.left() + 8, topEdge, title.width() - 16, 1), line));
+        QVERIFY(
+            allOf(shot, QRect(title.right() + 2, topEdge, g.right() - title.right() - 2, 1), line));
+        const QColor bottom = shot.pixelColor(g.center().x(), bottomEdge);
+        QVERIFY(contrast(bottom, windowColour) >= 2.0);
+        QVERIFY(allOf(shot, QRect(g.left() + 2, bottomEdge, g.width() - 4, 1), bottom));
+
+        const QRect within(QPoint(g.left() + 2, topEdge + 2),
+                           QPoint(g.right() - 2, bottomEdge - 2));
+        for (const QString& name : inside) {
+            const auto* control = m.menu.findChild<QWidget*>(name);
+            QVERIFY(control);
+            QVERIFY2(within.contains(control->geometry()), qPrintable(name));
+        }
+    }
+
+    // The start screen is designed left to right. Its controls stay so in an application
+    // turned right to left (-reverse, or a right-to-left language), and the program's set-up
+    // turns the application back, since text is painted in the application's direction: the
+    // screen shows unchanged, "<" and ">" included.
+    void rightToLeftDoesNotMirrorTheStartScreen() {
+        GlobaleVari vari;
+        const QImage leftToRight = MenuWindow(vari).grab().toImage();
+        RightToLeftApplication rightToLeft;
+        MenuWindow menu(vari);
+        QWidgetList widgets = menu.findChildren<QWidget*>();
+        widgets << &menu;
+        for (const QWidget* widget : widgets) {
+            QVERIFY2(widget->layoutDirection() == Qt::LeftToRight,
+                     qPrintable(widget->objectName()));
+        }
+        setUpApplication();
+        QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(menu.grab().toImage(), leftToRight);
     }
 
     // "Hilfe" sets the help text line by line, joined by lone carriage returns.

@@ -1,12 +1,36 @@
 #include <QtTest>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "support/Pixels.h"
 #include "support/TableFixture.h"
+#include "support/Windows.h"
 
 Q_DECLARE_METATYPE(TwipRect)
+
+namespace {
+
+const QColor buttonFace(224, 224, 238);
+
+QString claimName(int rank) {
+    return QString::fromUtf8(rankNames().at(static_cast<std::size_t>(rank)).data());
+}
+
+// A table on show, so that it can be grabbed as the player sees it.
+struct ShownTable : Table {
+    ShownTable() {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.data())) {
+            qFatal("the table was never exposed");
+        }
+    }
+    QImage painted() { return window->grab().toImage(); }
+};
+
+}  // namespace
 
 // The table at creation: every control in its place, look and stacking order, and the creation
 // step.
@@ -86,7 +110,6 @@ private slots:
             QCOMPARE(button->text(), QString::fromUtf8(caption));
             QCOMPARE(button->geometry(), toPixels(TwipRect{left, 6960, 975, 375}));
             QCOMPARE(button->isEnabled(), enabled);
-            QCOMPARE(button->palette().color(QPalette::Button), QColor(224, 224, 238));
             QCOMPARE(button->font().pixelSize(), 11);
         }
 
@@ -99,8 +122,8 @@ private slots:
         QCOMPARE(list.itemText(9), QStringLiteral("61"));
         QCOMPARE(list.itemText(18), QStringLiteral("5er Pasch"));
         QCOMPARE(list.currentText(), QStringLiteral("31"));
-        QCOMPARE(list.palette().color(QPalette::ButtonText), QColor(Qt::white));
-        QCOMPARE(list.palette().color(QPalette::Button), QColor(Qt::black));
+        QCOMPARE(list.palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::white));
+        QCOMPARE(list.palette().color(QPalette::Active, QPalette::Button), QColor(Qt::black));
 
         QCOMPARE(table->lbl_speak->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         QCOMPARE(table->lbl_speak->font().pixelSize(), 13);
@@ -142,6 +165,142 @@ private slots:
             QCOMPARE(picture->picture().toImage(),
                      builtInPicture(QString::fromLatin1(file)).toImage());
         }
+    }
+
+    // Every claim shows in full at every seat: the label widens to its caption, away from the
+    // window's edge, stays in the window and keeps off the names and the controls below.
+    void everyClaimShowsInFull_data() {
+        QTest::addColumn<int>("seat");
+        QTest::addColumn<TwipRect>("design");
+        QTest::newRow("human") << 0 << TwipRect{6120, 6840, 375, 255};
+        QTest::newRow("left") << 1 << TwipRect{120, 2280, 375, 255};
+        QTest::newRow("middle") << 2 << TwipRect{3480, 480, 375, 255};
+        QTest::newRow("right, grows to the left") << 3 << TwipRect{9000, 2280, 375, 255};
+    }
+    void everyClaimShowsInFull() {
+        QFETCH(int, seat);
+        QFETCH(TwipRect, design);
+        const auto s = static_cast<std::int16_t>(seat);
+        Table table;
+        const Label& label = *table->lbl_aussage[static_cast<std::size_t>(seat)];
+        const QRect window(QPoint(0, 0), table->size());
+        for (int rank = 0; rank <= highestClaim; ++rank) {
+            const QString name = claimName(rank);
+            table->setClaimText(s, name.toStdString());
+            QCOMPARE(label.text(), name);
+            const TwipRect& twips = label.twips();
+            QCOMPARE(label.geometry(), toPixels(twips));
+            QCOMPARE(twips.top, design.top);
+            QCOMPARE(twips.height, design.height);
+            if (seat == 3) {
+                QCOMPARE(twips.left + twips.width, design.left + design.width);
+            } else {
+                QCOMPARE(twips.left, design.left);
+            }
+
+            const QFontMetrics metrics(label.font());
+            const QRect ink = metrics.tightBoundingRect(name).translated(0, metrics.ascent());
+            QVERIFY2(metrics.horizontalAdvance(name) <= label.contentsRect().width(),
+                     qPrintable(name));
+            QVERIFY2(label.contentsRect().contains(ink), qPrintable(name));
+            QVERIFY2(window.contains(label.geometry()), qPrintable(name));
+            const QWidgetList others{table->lbl_playername[0], table->lbl_playername[1],
+                                     table->lbl_playername[2], table->lbl_playername[3],
+                                     table->cmd_sag,           table->cmd_sehen,
+                                     table->cmd_wuerfeln,      table->list_w,
+                                     table->img_becher};
+            for (const QWidget* other : others) {
+                QVERIFY2(!label.geometry().intersects(other->geometry()),
+                         qPrintable(name + " covers " + other->objectName()));
+            }
+        }
+        table->setClaimText(s, {});
+        QCOMPARE(label.geometry(), toPixels(design));
+    }
+
+    // The buttons paint their own flat colour, not the style's gradient; a disabled caption is
+    // greyed yet keeps the contrast small print needs.
+    void buttonsAreFlatAndReadable_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("enabled");
+        for (const char* name : {"cmd_sag", "cmd_sehen", "cmd_wuerfeln"}) {
+            QTest::addRow("%s enabled", name) << QString::fromLatin1(name) << true;
+            QTest::addRow("%s disabled", name) << QString::fromLatin1(name) << false;
+        }
+    }
+    void buttonsAreFlatAndReadable() {
+        QFETCH(QString, name);
+        QFETCH(bool, enabled);
+        ShownTable table;
+        auto* button = table->findChild<QPushButton*>(name);
+        QVERIFY(button);
+        button->setEnabled(enabled);
+        const QImage shown = table.painted();
+        const QRect face = button->geometry().adjusted(3, 3, -3, -3);
+        for (const QRect& strip : {QRect(face.left(), face.top(), face.width(), 1),
+                                   QRect(face.left(), face.bottom(), face.width(), 1),
+                                   QRect(face.left(), face.top(), 1, face.height()),
+                                   QRect(face.right(), face.top(), 1, face.height())}) {
+            QVERIFY2(allOf(shown, strip, buttonFace), qPrintable(name));
+        }
+        const QColor caption = extreme(shown, face, true);
+        if (enabled) {
+            QVERIFY(contrast(caption, buttonFace) >= 12.0);
+        } else {
+            QVERIFY2(contrast(caption, buttonFace) >= 4.5, qPrintable(caption.name()));
+            QVERIFY2(contrast(caption, buttonFace) < 8.0, "a disabled caption is not greyed");
+        }
+    }
+
+    // The open list shows the closed box's white on black; a disabled list greys its text.
+    void claimListKeepsItsColours() {
+        ShownTable table;
+        QComboBox& list = *table->list_w;
+        list.setEnabled(true);
+        list.setCurrentIndex(5);
+        const QRect box = list.geometry().adjusted(3, 3, -20, -3);
+        QVERIFY(contrast(extreme(table.painted(), box, false), Qt::black) > 18.0);
+
+        list.showPopup();
+        QWidget* popup = list.view()->window();
+        QTRY_VERIFY(popup->isVisible());
+        const QImage open = popup->grab().toImage();
+        QAbstractItemView& view = *list.view();
+        for (int row : {0, 9, 18}) {
+            const QRect entry = view.visualRect(list.model()->index(row, 0));
+            const QRect inPopup =
+                QRect(view.viewport()->mapTo(popup, entry.topLeft()), entry.size()) & popup->rect();
+            QCOMPARE(open.pixelColor(inPopup.topLeft()), QColor(Qt::black));
+            QCOMPARE(extreme(open, inPopup, true), QColor(Qt::black));
+            QVERIFY(contrast(extreme(open, inPopup, false), Qt::black) > 18.0);
+        }
+        list.hidePopup();
+        QTRY_VERIFY(!popup->isVisible());
+
+        list.setEnabled(false);
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText}) {
+            const QColor greyed = list.palette().color(QPalette::Disabled, role);
+            QVERIFY(greyed != QColor(Qt::white));
+            QVERIFY(contrast(greyed, Qt::black) >= 4.5);
+        }
+        const QColor text = extreme(table.painted(), box, false);
+        QVERIFY2(contrast(text, Qt::black) < 8.0, qPrintable(text.name()));
+        QVERIFY2(contrast(text, Qt::black) >= 4.5, qPrintable(text.name()));
+    }
+
+    // The table is designed left to right: an application turned right to left (-reverse, or
+    // a right-to-left language) shows it unchanged, the open claim list included.
+    void rightToLeftDoesNotMirrorTheTable() {
+        const QImage leftToRight = Table()->grab().toImage();
+        RightToLeftApplication rightToLeft;
+        Table table;
+        QWidgetList widgets = table->findChildren<QWidget*>();
+        widgets << table.window.data() << table->list_w->view()->window();
+        for (const QWidget* widget : widgets) {
+            QVERIFY2(widget->layoutDirection() == Qt::LeftToRight,
+                     qPrintable(widget->objectName()));
+        }
+        QCOMPARE(table->grab().toImage(), leftToRight);
     }
 
     // Earlier controls lie over later ones.

@@ -1,6 +1,8 @@
 #include "ui/Label.h"
 
+#include <QFontMetrics>
 #include <QPalette>
+#include <algorithm>
 
 Label::Label(QWidget* parent, const TwipRect& rect, const QString& caption) : Twipped(parent) {
     setTextFormat(Qt::PlainText);
@@ -24,4 +26,12 @@ void Label::setTextColor(const QColor& color) {
     QPalette p = palette();
     p.setColor(QPalette::WindowText, color);
     setPalette(p);
+}
+
+float Label::captionWidthTwips() const {
+    const QFontMetrics metrics(font());
+    // A bold glyph may reach past its advance.
+    const int pixels =
+        std::max(metrics.horizontalAdvance(text()), metrics.tightBoundingRect(text()).right() + 1);
+    return static_cast<float>(pixels) * twipsPerPixel;
 }

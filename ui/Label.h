@@ -16,6 +16,9 @@ public:
 
     void setTextColor(const QColor& color);
 
+    // The width in twips, whole pixels, that the caption needs on one line in the label's font.
+    float captionWidthTwips() const;
+
 private:
     QString caption_;
 };

@@ -1,8 +1,10 @@
 #include "game/table/GameWindow.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QPushButton>
+#include <algorithm>
 #include <stdexcept>
 
 #include "game/Seats.h"
@@ -26,8 +28,25 @@ namespace {
 
 const QColor nameColour(224, 224, 224);
 const QColor buttonColour(224, 224, 238);
+const QColor disabledCaption(96, 96, 110);  // greyed, yet as readable as small print must be
+const QColor disabledListText(128, 128, 128);
 const QColor gaugeFrame(192, 192, 255);
 const QColor gaugeFill(255, 0, 0);
+
+// The announcement labels as designed, by seat. Each widens to its caption; the right
+// opponent's ends near the window's edge, so it grows to the left instead.
+constexpr std::array<TwipRect, 4> claimRects{
+    {{6120, 6840, 375, 255}, {120, 2280, 375, 255}, {3480, 480, 375, 255}, {9000, 2280, 375, 255}}};
+
+// The buttons' own flat colour, which the widget style would otherwise turn into a gradient.
+QString buttonLook() {
+    return QStringLiteral(
+               "QPushButton { background-color: %1; color: black;"
+               " border: 2px outset %1; }"
+               "QPushButton:pressed { border-style: inset; }"
+               "QPushButton:disabled { color: %2; }")
+        .arg(buttonColour.name(), disabledCaption.name());
+}
 
 // Seats 0 and 2 fill in width, seats 1 and 3 in height.
 bool fillsInWidth(std::int16_t seat) {
@@ -45,6 +64,8 @@ GameWindow::GameWindow(GlobaleVari& vari, RandomSource& random, std::unique_ptr<
       gegner_(runde_),
       mensch_(runde_, gegner_) {
     setWindowTitle(QStringLiteral("Pluffern"));
+    // The table is designed left to right; a right-to-left locale must not mirror it.
+    setLayoutDirection(Qt::LeftToRight);
     setFixedSize(toPixels(9540.0f), toPixels(7410.0f));
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -116,11 +137,9 @@ void GameWindow::buildControls() {
         view->hide();
     }
 
-    const std::array<std::pair<float, float>, 4> claimPlaces{
-        {{6120, 6840}, {120, 2280}, {3480, 480}, {9000, 2280}}};
     for (std::size_t seat = 0; seat < 4; ++seat) {
-        lbl_aussage[seat] =
-            new Label(this, {claimPlaces[seat].first, claimPlaces[seat].second, 375, 255});
+        lbl_aussage[seat] = new Label(this, claimRects[seat]);
+        lbl_aussage[seat]->setWordWrap(false);
         lbl_aussage[seat]->setFont(verdana(11.25, true));
         lbl_aussage[seat]->setTextColor(Qt::white);
     }
@@ -147,8 +166,11 @@ void GameWindow::buildControls() {
     }
     for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
         listColours.setColor(role, Qt::white);
+        listColours.setColor(QPalette::Disabled, role, disabledListText);
     }
     list_w->setPalette(listColours);
+    // The open list is a window of its own, which takes no colours from the box unless told.
+    list_w->view()->setPalette(listColours);
     for (std::int16_t rank = 0; rank < claimCount; ++rank) {
         const std::string_view name = rankNames()[static_cast<std::size_t>(rank)];
         list_w->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
@@ -164,9 +186,7 @@ void GameWindow::buildControls() {
         *button = new QPushButton(QString::fromUtf8(design.second), this);
         placeTwips(*button, {design.first, 6960, 975, 375});
         (*button)->setFont(smallFont);
-        QPalette colours = (*button)->palette();
-        colours.setColor(QPalette::Button, buttonColour);
-        (*button)->setPalette(colours);
+        (*button)->setStyleSheet(buttonLook());
     }
     cmd_sehen->setEnabled(false);
     cmd_sag->setEnabled(false);
@@ -283,7 +303,16 @@ void GameWindow::endMatch() {
 }
 
 void GameWindow::setClaimText(std::int16_t seat, const std::string& text) {
-    lbl_aussage.at(static_cast<std::size_t>(seat))->setCaption(QString::fromStdString(text));
+    const auto i = static_cast<std::size_t>(seat);
+    Label& label = *lbl_aussage.at(i);
+    label.setCaption(QString::fromStdString(text));
+    TwipRect rect = claimRects.at(i);
+    const float designedRight = rect.left + rect.width;
+    rect.width = std::max(rect.width, label.captionWidthTwips());
+    if (seat == seatRight) {
+        rect.left = designedRight - rect.width;
+    }
+    label.setTwips(rect);
 }
 
 QWidget* GameWindow::control(Control which) const {

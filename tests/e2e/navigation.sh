@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Moves the real pointer over the menu column and checks the bars in screenshots, then quits
-# with "Beenden" and checks that the program ends with status 0.
+# Moves the real pointer over the menu column and checks the bars in screenshots, also with the
+# button held over the title and the pictures, then quits with "Beenden" and checks that the
+# program ends with status 0.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 exe=$1
@@ -39,7 +40,22 @@ expect_pixel $hilfe_bar $lit "over Hilfe again"
 xdotool mousemove --window "$menu" 560 480   # the credit: a label covers the window there
 sleep 0.5
 expect_pixel $hilfe_bar $lit "over the credit"
+# Pressed and dragged over the title, the credit and the small logo: Qt sends those moves to
+# the label or picture that took the press, and they must not put the bars back.
+for spot in "20 25" "560 480" "50 450"; do
+    set -- $spot
+    xdotool mousemove --window "$menu" $1 $2 mousedown 1
+    xdotool mousemove --window "$menu" $(($1 + 3)) $(($2 + 1))
+    xdotool mousemove --window "$menu" $(($1 + 6)) $2 mouseup 1
+    sleep 0.3
+    expect_pixel $hilfe_bar $lit "dragging at $1,$2"
+done
+xdotool mousemove --window "$menu" 52 188 mousedown 1   # dragged over bare window, it does
+xdotool mousemove --window "$menu" 60 190 mouseup 1
+expect_pixel $hilfe_bar $rest "dragging over bare window"
+
 xdotool mousemove --window "$menu" 52 168
+expect_pixel $hilfe_bar $lit "over Hilfe once more"
 xdotool mousemove 900 700                     # off the window, straight from the entry
 sleep 0.5
 expect_pixel $hilfe_bar $lit "after leaving the window"

@@ -11,7 +11,8 @@ aussagen=176
 wuerfeln=248
 sehen=320
 
-# True when the button's caption is drawn dark, i.e. the button can be clicked.
+# True when the button's caption is drawn black, i.e. the button can be clicked; a disabled
+# caption is a dark grey.
 enabled() {
     local shot darkest
     shot=$(mktemp --suffix=.png)
@@ -19,7 +20,7 @@ enabled() {
     darkest=$(convert "$shot" -crop 55x15+$(($1 + 5))+469 +repage -colorspace Gray \
         -format '%[fx:minima]' info:)
     rm -f "$shot"
-    awk -v d="$darkest" 'BEGIN { exit !(d < 0.4) }'
+    awk -v d="$darkest" 'BEGIN { exit !(d < 0.2) }'
 }
 
 buttons() {

@@ -63,3 +63,11 @@ inline void deleteGameWindows() {
         delete window.data();
     }
 }
+
+// The application turned right to left, as -reverse does, while it lives.
+struct RightToLeftApplication {
+    RightToLeftApplication() { QApplication::setLayoutDirection(Qt::RightToLeft); }
+    ~RightToLeftApplication() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+    RightToLeftApplication(const RightToLeftApplication&) = delete;
+    RightToLeftApplication& operator=(const RightToLeftApplication&) = delete;
+};
