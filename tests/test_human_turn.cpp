@@ -352,6 +352,51 @@ private slots:
         }
     }
 
+    // Every throw and every belief decision re-seeds first, once, and a bluff draws on
+    // without: a round from the human's throw to the right opponent's, all opponents real.
+    void chanceIsReseededBeforeEachThrowAndBelief_data() {
+        QTest::addColumn<int>("first");  // the decision's first draw, counted from 0
+        QTest::addColumn<int>("draws");
+        QTest::addColumn<bool>("reseeded");
+        QTest::newRow("the human's throw") << 0 << 2 << true;
+        QTest::newRow("the left believes the human") << 2 << 1 << true;
+        QTest::newRow("the left's throw") << 3 << 2 << true;
+        QTest::newRow("the left's bluff") << 5 << 1 << false;
+        QTest::newRow("the middle believes the left") << 6 << 1 << true;
+        QTest::newRow("the middle's throw") << 7 << 2 << true;
+        QTest::newRow("the right believes the middle") << 9 << 1 << true;
+        QTest::newRow("the right's throw") << 10 << 2 << true;
+    }
+    void chanceIsReseededBeforeEachThrowAndBelief() {
+        QFETCH(int, first);
+        QFETCH(int, draws);
+        QFETCH(bool, reseeded);
+        TurnStage stage;
+        Mensch human(stage.runde, stage.gegner);
+        // 42, believed; the left rolls 31 and bluffs 51, believed; the middle rolls 53 and the
+        // right 64, each believed.
+        script(stage.scripted,
+               roll(4, 2, {t9}) + roll(3, 1, {0.5f, 0.0f}) + roll(5, 3, {0.0f}) + roll(6, 4));
+        human.cmd_wuerfeln_Click();
+        human.cmd_sag_Click();
+        QCOMPARE(stage.scripted.remaining(), std::size_t{0});
+        QCOMPARE(stage.tisch.labels, (std::array<std::string, 4>{"42", "51", "53", "64"}));
+
+        const QStringList chance = stage.tisch.only({"reseed", "draw"});
+        QList<int> drawAt;
+        for (int i = 0; i < chance.size(); ++i) {
+            if (chance[i].startsWith(QLatin1String("draw"))) {
+                drawAt << i;
+            }
+        }
+        QCOMPARE(drawAt.size(), 12);
+        const int at = drawAt[first];
+        QCOMPARE(at > 0 && chance[at - 1] == QLatin1String("reseed"), reseeded);
+        for (int i = 1; i < draws; ++i) {
+            QCOMPARE(drawAt[first + i], at + i);  // one re-seed for the pair
+        }
+    }
+
     // A drink that ends the match stops the handler at once: no further drink, line, button or
     // turn.
     void aDrinkThatEndsTheMatchStopsTheHandler_data() {

@@ -229,6 +229,44 @@ private slots:
         QCOMPARE(table.clock->now(), 2300);
     }
 
+    // The opponent's pictures are read from their files at every drink, not kept from the
+    // first: pictures replaced between two drinks of one match show at the second.
+    void picturesAreReadAtEveryDrink_data() {
+        QTest::addColumn<int>("seat");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("replacement");
+        QTest::newRow("left") << 1 << QStringLiteral("left") << QStringLiteral("right");
+        QTest::newRow("middle") << 2 << QStringLiteral("middle") << QStringLiteral("left");
+        QTest::newRow("right") << 3 << QStringLiteral("right") << QStringLiteral("left");
+    }
+    void picturesAreReadAtEveryDrink() {
+        QFETCH(int, seat);
+        QFETCH(QString, picture);
+        QFETCH(QString, replacement);
+        const auto drinker = static_cast<std::size_t>(seat - 1);
+        GfxCopy gfx;
+        FatalErrors errors;
+        Table table;
+        const auto drink = [&] {
+            table.shots.clear();
+            table->handle([&] { table->trink_animation(static_cast<std::int16_t>(seat)); });
+            return std::pair{table.shots.at(20).opponents[drinker].toImage(),
+                             TableSnapshot::of(*table).opponents[drinker].toImage()};
+        };
+        const auto [firstLift, firstRest] = drink();
+        QCOMPARE(firstLift, gfxImage(picture + "_heben.jpg"));
+        QCOMPARE(firstRest, gfxImage(picture + ".jpg"));
+
+        gfx.replace(picture + "_heben.jpg", replacement + "_heben.jpg");
+        gfx.replace(picture + ".jpg", replacement + ".jpg");
+        const auto [secondLift, secondRest] = drink();
+        QCOMPARE(secondLift, gfxImage(replacement + "_heben.jpg"));
+        QCOMPARE(secondRest, gfxImage(replacement + ".jpg"));
+        QVERIFY(secondLift != firstLift);
+        QVERIFY(secondRest != firstRest);
+        QCOMPARE(errors.messages, QStringList());
+    }
+
     // From off its place the rounded steps bring the glass within 10 twips of the drinker,
     // and it still comes back exactly.
     void glassFromOffItsPlaceReturnsExactly_data() {

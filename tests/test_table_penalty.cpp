@@ -80,6 +80,45 @@ private slots:
         }
     }
 
+    // A drink's gauge keeps its old length for the whole glass's journey and grows once the
+    // glass is back; a losing drink shows the grown gauge with the defeat message.
+    void aGaugeGrowsOnlyAfterTheDrink_data() {
+        QTest::addColumn<int>("seat");
+        QTest::addColumn<float>("length");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("loses");
+        QTest::newRow("human") << 0 << 100.0f << 180 << false;
+        QTest::newRow("left") << 1 << 105.0f << 135 << false;
+        QTest::newRow("middle") << 2 << 105.0f << 135 << false;
+        QTest::newRow("right") << 3 << 100.0f << 135 << false;
+        QTest::newRow("right, losing") << 3 << 2400.0f << 135 << true;
+    }
+    void aGaugeGrowsOnlyAfterTheDrink() {
+        QFETCH(int, seat);
+        QFETCH(float, length);
+        QFETCH(int, size);
+        QFETCH(bool, loses);
+        const auto s = static_cast<std::size_t>(seat);
+        Table table;
+        table->setGaugeLength(static_cast<std::int16_t>(seat), length);
+        const std::array<float, 4> before = TableSnapshot::of(*table).gauges;
+        bool ended = false;
+        table->handle(
+            [&] { ended = table->runde().strafe_trinken(static_cast<std::int16_t>(seat)); });
+        QCOMPARE(ended, loses);
+
+        QCOMPARE(table.shots.size(), loses ? 42u : 41u);
+        for (std::size_t i = 0; i < 41; ++i) {
+            QCOMPARE(table.shots[i].gauges, before);
+        }
+        std::array<float, 4> after = before;
+        after[s] += static_cast<float>(size);
+        if (loses) {
+            QCOMPARE(table.shots[41].gauges, after);
+        }
+        QCOMPARE(TableSnapshot::of(*table).gauges, after);
+    }
+
     // Every drink, one that loses or not, opens a new round before the glass moves.
     void everyDrinkClearsTheAnnouncementsFirst_data() {
         QTest::addColumn<int>("seat");
