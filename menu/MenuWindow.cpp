@@ -331,7 +331,8 @@ void MenuWindow::cmd_next_Click(std::int16_t index) {
             auswahl = 1;
         }
     }
-    pic_alk->setPicture(loadPictureFor(*pic_alk, gfxPath(QStringLiteral("0%1.gif").arg(auswahl))));
+    pic_alk->setPicture(
+        loadFittingPictureFor(*pic_alk, gfxPath(QStringLiteral("0%1.gif").arg(auswahl))));
 }
 
 void MenuWindow::lbl_menu_Click(std::int16_t index) {

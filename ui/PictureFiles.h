@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 #include <stdexcept>
 
@@ -16,8 +17,10 @@ QString gfxPath(const QString& fileName);
 // Tests point the picture folder elsewhere; an empty path restores the program's own.
 void setGfxDirectory(const QString& directory);
 
-// Reads a picture from disk, every time: nothing is cached. Throws PictureError.
-QPixmap loadPicture(const QString& path);
+// Reads a picture from disk, every time: nothing is cached. Only a regular file is opened, and
+// only a picture that decodes completely is returned: no larger than the game could use, and of
+// `size` where the game fixes it. Throws PictureError with a German reason.
+QPixmap loadPicture(const QString& path, QSize size = {});
 
 // A picture built into the program, by its name under images/.
 QPixmap builtInPicture(const QString& name);

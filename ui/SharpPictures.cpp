@@ -18,17 +18,22 @@ QString pathForRatio(const QString& path, qreal ratio) {
     return QFileInfo::exists(sharp) ? sharp : path;
 }
 
-QPixmap loadPictureAt(const QString& path, qreal ratio) {
+QPixmap loadPictureAt(const QString& path, qreal ratio, QSize size) {
     const QString chosen = pathForRatio(path, ratio);
-    QPixmap picture = loadPicture(chosen);
-    if (chosen != path) {
-        picture.setDevicePixelRatio(2.0);
+    if (chosen == path) {
+        return loadPicture(chosen, size);
     }
+    QPixmap picture = loadPicture(chosen, size.isValid() ? size * 2 : size);
+    picture.setDevicePixelRatio(2.0);
     return picture;
 }
 
 QPixmap loadPictureFor(const QWidget& widget, const QString& path) {
     return loadPictureAt(path, widget.devicePixelRatioF());
+}
+
+QPixmap loadFittingPictureFor(const QWidget& widget, const QString& path) {
+    return loadPictureAt(path, widget.devicePixelRatioF(), widget.size());
 }
 
 QPixmap builtInPictureFor(const QWidget& widget, const QString& name) {

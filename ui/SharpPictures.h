@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -14,11 +15,14 @@ class QWidget;
 QString pathForRatio(const QString& path, qreal ratio);
 
 // Reads the picture at the device pixel ratio; a 2x file becomes a picture of ratio 2, whose size
-// in pixels of the window is that of the 1x picture. Throws PictureError.
-QPixmap loadPictureAt(const QString& path, qreal ratio);
+// in pixels of the window is that of the 1x picture. A valid `size` is the size the picture must
+// have, in pixels of the window: the 2x file must be twice that. Throws PictureError.
+QPixmap loadPictureAt(const QString& path, qreal ratio, QSize size = {});
 
 // The same, at the ratio of the screen the widget is shown on.
 QPixmap loadPictureFor(const QWidget& widget, const QString& path);
+// A picture the game makes to fill the widget exactly: it must be of the widget's size.
+QPixmap loadFittingPictureFor(const QWidget& widget, const QString& path);
 QPixmap builtInPictureFor(const QWidget& widget, const QString& name);
 
 // The program's icon in all its built-in sizes, with their 2x versions on a screen of ratio 2.

@@ -13,7 +13,7 @@ constexpr float shakeTwips = 200.0f;
 constexpr std::int32_t shakeHalfMs = 100;
 
 QPixmap face(const Picture& die, std::int16_t value) {
-    return loadPictureFor(die, gfxPath(QStringLiteral("w%1.gif").arg(value)));
+    return loadFittingPictureFor(die, gfxPath(QStringLiteral("w%1.gif").arg(value)));
 }
 
 }  // namespace

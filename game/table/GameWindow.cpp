@@ -235,7 +235,7 @@ void GameWindow::Form_Load() {
     fillRankNames(vari_);
     runde_.vorgabe = noClaim;
     img_kurz->setPicture(
-        loadPictureFor(*img_kurz, gfxPath(QStringLiteral("g%1.gif").arg(vari_.flasche))));
+        loadFittingPictureFor(*img_kurz, gfxPath(QStringLiteral("g%1.gif").arg(vari_.flasche))));
 }
 
 void GameWindow::handle(const std::function<void()>& work) {

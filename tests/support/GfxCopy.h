@@ -15,7 +15,12 @@ struct GfxCopy {
         setGfxDirectory({});
         const QDir original(QFileInfo(gfxPath(QStringLiteral("g1.gif"))).path());
         for (const QString& name : original.entryList(QDir::Files)) {
-            QFile::copy(original.filePath(name), dir.filePath(name));
+            // Not QFile::copy: it syncs every file to disk, which makes a test of hundreds of
+            // copies slow.
+            QFile from(original.filePath(name));
+            QFile to(dir.filePath(name));
+            QVERIFY(from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly));
+            QVERIFY(to.write(from.readAll()) == from.size());
         }
         setGfxDirectory(dir.path());
     }
