@@ -6,21 +6,21 @@ Navigator::Navigator(GlobaleVari& vari, RandomSource& random, WaiterFactory make
     : vari_(vari), random_(random), makeWaiter_(std::move(makeWaiter)) {}
 
 MenuWindow* Navigator::showMenu() {
-    auto* menu = new MenuWindow(vari_);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    connect(menu, &MenuWindow::startChosen, this, &Navigator::startMatch);
-    menu_ = menu;
-    menu->show();
-    return menu;
+    auto* window = new MenuWindow(vari_);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &MenuWindow::startChosen, this, &Navigator::startMatch);
+    menu_ = window;
+    window->show();
+    return window;
 }
 
 void Navigator::startMatch() {
     // The settings are written; the table's load step reads them.
-    auto* game = new GameWindow(vari_, random_, makeWaiter_());
-    connect(game, &GameWindow::matchLost, this, &Navigator::showMenu);
-    game_ = game;
-    game->show();
-    game->activateWindow();
+    auto* window = new GameWindow(vari_, random_, makeWaiter_());
+    connect(window, &GameWindow::matchLost, this, &Navigator::showMenu);
+    game_ = window;
+    window->show();
+    window->activateWindow();
     if (menu_) {
         menu_->close();
     }

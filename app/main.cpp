@@ -14,5 +14,5 @@ int main(int argc, char* argv[]) {
     SystemRandom random;
     Navigator navigator(globale_vari, random, [] { return std::make_unique<RealTimeWaiter>(); });
     guarded([&] { navigator.showMenu(); });
-    return app.exec();
+    return QApplication::exec();
 }

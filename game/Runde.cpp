@@ -34,7 +34,7 @@ bool Runde::strafe_trinken(std::int16_t seat) {
     tisch_.trink_animation(seat);
 
     const std::int16_t sober = int16(100 - vari_.trinkfest.at(static_cast<std::size_t>(seat)));
-    const std::int16_t sip = int16(sober * vari_.schluck);
+    const std::int16_t sip = int16(static_cast<long long>(sober) * vari_.schluck);
     const float length = tisch_.gaugeLength(seat) + static_cast<float>(sip);
     tisch_.setGaugeLength(seat, length);
     if (length < gaugeLimit) {

@@ -22,7 +22,7 @@ constexpr std::array<RankRow, rankCount> rankTable{{
     {21, "Pluffer!"},
 }};
 
-constexpr std::array<std::string_view, rankCount> names = [] {
+constexpr std::array<std::string_view, rankCount> names = []() {
     std::array<std::string_view, rankCount> result{};
     for (std::size_t i = 0; i < rankTable.size(); ++i) {
         result[i] = rankTable[i].name;

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Pluffern and runs the whole test suite:
-# once as a normal build, once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# once as a normal build, then clang-tidy and cppcheck over it, once under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 export PLUFFERN_TEST_PACKAGES=1
 
 "$here/tools/setup.sh" "$here/build"
 ctest --test-dir "$here/build" --output-on-failure -j"$(nproc)"
+"$here/tools/analyse.sh" "$here/build"
 
 "$here/tools/setup.sh" "$here/build-sanitize" -DPLUFFERN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

@@ -23,8 +23,9 @@ void reportFatal(const QString& message) {
         currentReporter()(message);
         return;
     }
-    std::fprintf(stderr, "pluffern: %s\n", message.toLocal8Bit().constData());
-    std::fflush(stderr);
+    // With stderr gone the message box still tells the player.
+    static_cast<void>(std::fprintf(stderr, "pluffern: %s\n", message.toLocal8Bit().constData()));
+    static_cast<void>(std::fflush(stderr));
     QMessageBox::critical(nullptr, QStringLiteral("Pluffern"), message);
     // Ends at once: the handler that failed must not carry on, nor any sequence around it.
     std::_Exit(EXIT_FAILURE);

@@ -37,7 +37,7 @@ TickSource monotonicTicks() {
 RealTimeWaiter::RealTimeWaiter(TickSource ticks) : ticks_(std::move(ticks)) {}
 
 void RealTimeWaiter::waitFor(std::int32_t ms) {
-    const quint32 duration = static_cast<quint32>(ms);
+    const auto duration = static_cast<quint32>(ms);
     const quint32 start = ticks_();
     for (;;) {
         const quint32 elapsed = ticks_() - start;

@@ -48,7 +48,7 @@ public:
     void setGaugeLength(std::int16_t seat, float length) override;
     void endMatch() override;
     void setClaimText(std::int16_t seat, const std::string& text) override;
-    void setControlEnabled(Control control, bool enabled) override;
+    void setControlEnabled(Control which, bool enabled) override;
     void selectClaim(std::int16_t rank) override;
     std::int16_t selectedClaim() const override;
 

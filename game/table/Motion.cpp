@@ -22,8 +22,8 @@ Step stepTowards(const Picture& picture, float targetLeft, float targetTop) {
 
 void slide(Picture& picture, Step step, Waiter& waiter) {
     for (int i = 0; i < slideSteps; ++i) {
-        picture.setTopTwips(picture.topTwips() + step.dy);
-        picture.setLeftTwips(picture.leftTwips() + step.dx);
+        picture.setTopTwips(picture.topTwips() + static_cast<float>(step.dy));
+        picture.setLeftTwips(picture.leftTwips() + static_cast<float>(step.dx));
         waiter.warten(stepMs);
     }
 }
