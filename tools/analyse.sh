@@ -33,15 +33,20 @@ with open(os.path.join(work, "files"), "w") as files:
     files.write("".join(entry["file"] + "\n" for entry in own))
 with open(os.path.join(work, "compile_commands.json"), "w") as out:
     json.dump(own, out)
+with open(os.path.join(work, "header-filter"), "w") as out:
+    out.write(re.escape(here) + "/(app|game|menu|model|ui)/")
 PY
 
 status=0
 
 mkdir "$work/tidy"
 # Each file's findings go to a file of their own, so parallel runs do not interleave.
+# Only this checkout's headers are reported, not those of tests/ nor of a parent directory.
+header_filter=$(cat "$work/header-filter")
 if ! xargs -P"$jobs" -I{} sh -c \
-    'clang-tidy -p "$1" --quiet --use-color=false "$2" >"$3/$(echo "$2" | tr / _)" 2>&1' \
-    _ "$build" {} "$work/tidy" <"$work/files"; then
+    'clang-tidy -p "$1" --quiet --use-color=false --header-filter="$2" "$3" \
+        >"$4/$(echo "$3" | tr / _)" 2>&1' \
+    _ "$build" "$header_filter" {} "$work/tidy" <"$work/files"; then
     status=1
 fi
 # A header's findings appear once per file including it: each is listed once.
