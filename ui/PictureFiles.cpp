@@ -15,7 +15,7 @@
 namespace {
 
 // Far above every picture of the game (the largest, a 2x opponent, decodes to under 2 MB).
-constexpr qint64 maxBytes = 16 * 1024 * 1024;
+constexpr qint64 maxBytes = qint64{16} * 1024 * 1024;
 
 QString describe(const QString& path, const QString& reason) {
     return QStringLiteral("Das Bild \"%1\" kann nicht geladen werden: %2")
@@ -167,7 +167,8 @@ private:
         } else if (self->previous_) {
             self->previous_(type, context, text);
         } else {
-            std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+            static_cast<void>(
+                std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text))));
         }
     }
 
@@ -225,7 +226,7 @@ QImage decode(const QString& path, QSize expected) {
             path,
             QStringLiteral("Das Bild hat %1 Pixel statt %2").arg(pixels(size), pixels(expected)));
     }
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull()) {
         throw PictureError(path, readerReason(reader.error()));
     }
