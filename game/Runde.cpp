@@ -6,12 +6,6 @@
 #include "model/Int16.h"
 #include "model/RandomSource.h"
 
-namespace {
-
-constexpr float gaugeLimit = 2500.0f;
-
-}  // namespace
-
 Runde::Runde(Tisch& tisch, GlobaleVari& vari, RandomSource& random)
     : tisch_(tisch), vari_(vari), random_(random) {}
 

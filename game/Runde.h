@@ -9,6 +9,9 @@ struct GlobaleVari;
 class RandomSource;
 class Tisch;
 
+// A gauge whose fill reaches this length in twips has lost the match.
+inline constexpr float gaugeLimit = 2500.0f;
+
 // The state of a round on the table, and the routines every turn shares: the throw and the
 // penalty drink.
 class Runde {

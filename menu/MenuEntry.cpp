@@ -1,10 +1,22 @@
 #include "menu/MenuEntry.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+
+#include "ui/ScreenReader.h"
 
 MenuEntry::MenuEntry(QWidget* parent, const TwipRect& rect, const QString& caption)
-    : Label(parent, rect, caption) {
+    : Label(parent, rect) {
+    readAsButton(this);
+    setCaption(caption);
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void MenuEntry::click() {
+    emit clicked();
 }
 
 void MenuEntry::mouseMoveEvent(QMouseEvent* event) {
@@ -18,11 +30,44 @@ void MenuEntry::mousePressEvent(QMouseEvent* event) {
 }
 
 void MenuEntry::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton &&
-                       rect().contains(event->position().toPoint());
+    const bool releasedOnEntry = pressed_ && event->button() == Qt::LeftButton &&
+                                 rect().contains(event->position().toPoint());
     pressed_ = false;
     event->accept();
-    if (click) {
+    if (releasedOnEntry) {
         emit clicked();
     }
+}
+
+void MenuEntry::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            // A held key chooses once.
+            if (!event->isAutoRepeat()) {
+                click();
+            }
+            break;
+        default:
+            Label::keyPressEvent(event);
+            break;
+    }
+}
+
+void MenuEntry::paintEvent(QPaintEvent*) {
+    // Drawn as a label without focus draws its caption: a label that can take the focus lays
+    // the caption out as a document instead, a pixel lower.
+    QPainter painter(this);
+    const int flags = QStyle::visualAlignment(layoutDirection(), alignment()) |
+                      (wordWrap() ? Qt::TextWordWrap : 0);
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
+                          foregroundRole());
+    if (!hasFocus()) {
+        return;
+    }
+    painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    // Inside the bar's outline, clear of it by a pixel.
+    painter.drawRect(rect().adjusted(2, 2, -3, -3));
 }

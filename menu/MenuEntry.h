@@ -4,12 +4,18 @@
 
 #include "ui/Label.h"
 
-// An entry of the menu column: a label that reports clicks and the pointer moving over it.
+// An entry of the menu column: a label that reports clicks and the pointer moving over it. Tab
+// reaches it, with a dotted mark around its caption, and Space or Return chooses it; a click
+// leaves the focus where it was.
 class MenuEntry : public Label {
     Q_OBJECT
 
 public:
     MenuEntry(QWidget* parent, const TwipRect& rect, const QString& caption);
+
+public slots:
+    // Chooses the entry, as a click does.
+    void click();
 
 signals:
     void clicked();
@@ -19,6 +25,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;

@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "ui/Label.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
+#include "ui/ScreenReader.h"
 #include "ui/Shape.h"
 #include "ui/SharpPictures.h"
 
@@ -88,6 +90,7 @@ QString indexed(const char* name, std::size_t index) {
 }  // namespace
 
 MenuWindow::MenuWindow(GlobaleVari& vari, QWidget* parent) : QWidget(parent), vari_(vari) {
+    useGameReadings();
     setWindowTitle(QStringLiteral("Pluffern"));
     // The screen is designed left to right; a right-to-left locale must not mirror it.
     setLayoutDirection(Qt::LeftToRight);
@@ -112,18 +115,22 @@ void MenuWindow::buildDrawings() {
         Line[i] =
             new Shape(this, {lineLefts[i], 0, twipsPerPixel, 7440}, windowText(), windowText());
         Line[i]->setObjectName(indexed("Line", i));
+        hideFromScreenReaders(Line[i]);
     }
 
     shp_pluffern = new Shape(this, {0, 120, 9495, 615}, windowColour, windowText());
     shp_pluffern->setObjectName(QStringLiteral("shp_pluffern"));
+    hideFromScreenReaders(shp_pluffern);
     for (std::size_t i = 0; i < shp_menu.size(); ++i) {
         shp_menu[i] = new Shape(this, entryRect(i), barAtRest, windowText());
         shp_menu[i]->setObjectName(indexed("shp_menu", i));
+        hideFromScreenReaders(shp_menu[i]);
     }
 
     Image1 = new Picture(this, {0, 6120, 1500, 1245},
                          builtInPictureFor(*this, QStringLiteral("logo_small.png")));
     Image1->setObjectName(QStringLiteral("Image1"));
+    hideFromScreenReaders(Image1);
 }
 
 void MenuWindow::buildLabels() {
@@ -234,6 +241,7 @@ void MenuWindow::buildWindowedControls() {
     pic_alk = new Picture(this, {5160, 2640, 2895, 3615},
                           builtInPictureFor(*this, QStringLiteral("bottle1.png")));
     pic_alk->setObjectName(QStringLiteral("pic_alk"));
+    nameBottle();
 
     const std::array<const char*, 4> defaultNames{"Spieler 1", "Ulbo", "Wastl", "Borro"};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -247,11 +255,14 @@ void MenuWindow::buildWindowedControls() {
         p.setColor(QPalette::Base, white);
         p.setColor(QPalette::Text, Qt::black);
         txt_spieler[i]->setPalette(p);
+        // A screen reader names the field after its label.
+        lbl_spieler[i]->setBuddy(txt_spieler[i]);
     }
 
     img_info = new Picture(this, {1800, 840, 7575, 5775},
                            builtInPictureFor(*this, QStringLiteral("logo_info.png")));
     img_info->setObjectName(QStringLiteral("img_info"));
+    hideFromScreenReaders(img_info);
 
     // A control keeps the moves over it, also those it has no use for (an option button
     // passes them on): only bare window puts the bars back.
@@ -260,11 +271,13 @@ void MenuWindow::buildWindowedControls() {
     }
     img_info->setAttribute(Qt::WA_NoMousePropagation);
 
-    // Focus runs down the names, then to the difficulty, then the two arrows.
+    // Focus runs down the names, then to the difficulty, the two arrows, and down the menu
+    // column.
     QWidget* previous = txt_spieler[0];
-    for (QWidget* next : std::initializer_list<QWidget*>{txt_spieler[1], txt_spieler[2],
-                                                         txt_spieler[3], op_skill[0], op_skill[1],
-                                                         op_skill[2], cmd_next[0], cmd_next[1]}) {
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             txt_spieler[1], txt_spieler[2], txt_spieler[3], op_skill[0], op_skill[1], op_skill[2],
+             cmd_next[0], cmd_next[1], lbl_menu[0], lbl_menu[4], lbl_menu[1], lbl_menu[2],
+             lbl_menu[3]}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -309,6 +322,30 @@ void MenuWindow::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
+void MenuWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            guarded([&] {
+                // An arrow presses itself, as it does on Space.
+                if (auto* arrow = qobject_cast<QPushButton*>(focusWidget())) {
+                    arrow->click();
+                } else {
+                    lbl_menu_Click(0);
+                }
+            });
+            break;
+        case Qt::Key_Escape:
+            event->accept();
+            guarded([&] { lbl_menu_Click(3); });
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+            break;
+    }
+}
+
 void MenuWindow::Form_MouseMove() {
     for (Shape* bar : shp_menu) {
         bar->setFillColor(barAtRest);
@@ -333,6 +370,11 @@ void MenuWindow::cmd_next_Click(std::int16_t index) {
     }
     pic_alk->setPicture(
         loadFittingPictureFor(*pic_alk, gfxPath(QStringLiteral("0%1.gif").arg(auswahl))));
+    nameBottle();
+}
+
+void MenuWindow::nameBottle() {
+    pic_alk->setAccessibleName(QStringLiteral("Flasche %1").arg(auswahl));
 }
 
 void MenuWindow::lbl_menu_Click(std::int16_t index) {

@@ -62,6 +62,8 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    // Return chooses Start and Escape Beenden, unless the focused control takes the key.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildDrawings();
@@ -71,6 +73,9 @@ private:
 
     // The setup controls in the order in which they are hidden and shown.
     std::vector<QWidget*> setupControls() const;
+
+    // Screen readers name the bottle on show by its number.
+    void nameBottle();
 
     void starten();
     void beenden();

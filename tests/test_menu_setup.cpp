@@ -139,17 +139,18 @@ private slots:
         QCOMPARE(vari.spieler_name[3], std::string("<b>Borro</b>"));
     }
 
-    // The focus opens in the first name and runs down the names, to the chosen difficulty and
-    // then the arrows.
+    // The focus opens in the first name and runs down the names, to the chosen difficulty,
+    // the arrows and then down the menu column.
     void focusRunsThroughTheSetupInOrder() {
         GlobaleVari vari;
         MenuWindow menu(vari);
         menu.show();
         QVERIFY(QTest::qWaitForWindowActive(&menu));
         QCOMPARE(QApplication::focusWidget(), menu.txt_spieler[0]);
-        const std::array<QWidget*, 7> order{
+        const std::array<QWidget*, 12> order{
             menu.txt_spieler[1], menu.txt_spieler[2], menu.txt_spieler[3], menu.op_skill[1],
-            menu.cmd_next[0],    menu.cmd_next[1],    menu.txt_spieler[0]};
+            menu.cmd_next[0],    menu.cmd_next[1],    menu.lbl_menu[0],    menu.lbl_menu[4],
+            menu.lbl_menu[1],    menu.lbl_menu[2],    menu.lbl_menu[3],    menu.txt_spieler[0]};
         for (QWidget* expected : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected);

@@ -3,6 +3,7 @@
 #include "game/speech/Warten.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
+#include "ui/ScreenReader.h"
 
 Sprecher::Sprecher(const std::array<Picture*, 3>& bubbles, Label& text, Waiter& waiter)
     : bubbles_(bubbles), text_(text), waiter_(waiter) {}
@@ -12,6 +13,8 @@ void Sprecher::sprechen(const QString& text, std::int16_t bubble, std::int32_t m
     shown.show();
     text_.show();
     text_.setCaption(text);
+    // Said again, a line is news too.
+    announceName(&text_);
     waiter_.warten(ms);
     shown.hide();
     text_.hide();

@@ -12,8 +12,9 @@ constexpr int shakes = 6;
 constexpr float shakeTwips = 200.0f;
 constexpr std::int32_t shakeHalfMs = 100;
 
-QPixmap face(const Picture& die, std::int16_t value) {
-    return loadFittingPictureFor(die, gfxPath(QStringLiteral("w%1.gif").arg(value)));
+void showFace(Picture& die, std::int16_t value) {
+    die.setPicture(loadFittingPictureFor(die, gfxPath(QStringLiteral("w%1.gif").arg(value))));
+    die.setAccessibleName(QString::fromUtf8("Würfel: %1").arg(value));
 }
 
 }  // namespace
@@ -38,6 +39,6 @@ void Becher::wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) {
     coaster_.show();
     die1_.show();
     die2_.show();
-    die1_.setPicture(face(die1_, erster));
-    die2_.setPicture(face(die2_, zweiter));
+    showFace(die1_, erster);
+    showFace(die2_, zweiter);
 }

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
 #include <stdexcept>
@@ -17,9 +18,11 @@
 #include "model/MatchSettings.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
+#include "ui/Gauge.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
+#include "ui/ScreenReader.h"
 #include "ui/Shape.h"
 #include "ui/SharpPictures.h"
 #include "ui/Twips.h"
@@ -49,8 +52,8 @@ QString buttonLook() {
 }
 
 // Seats 0 and 2 fill in width, seats 1 and 3 in height.
-bool fillsInWidth(std::int16_t seat) {
-    return seat == seatHuman || seat == seatMiddle;
+Gauge::Axis fillAxis(std::int16_t seat) {
+    return seat == seatHuman || seat == seatMiddle ? Gauge::Axis::width : Gauge::Axis::height;
 }
 
 }  // namespace
@@ -63,6 +66,7 @@ GameWindow::GameWindow(GlobaleVari& vari, RandomSource& random, std::unique_ptr<
       runde_(*this, vari, random),
       gegner_(runde_),
       mensch_(runde_, gegner_) {
+    useGameReadings();
     setWindowTitle(QStringLiteral("Pluffern"));
     // The table is designed left to right; a right-to-left locale must not mirror it.
     setLayoutDirection(Qt::LeftToRight);
@@ -118,7 +122,8 @@ void GameWindow::buildControls() {
                                          {3360, 360, 105, 600},
                                          {8880, 2160, 600, 100}}};
     for (std::size_t seat = 0; seat < 4; ++seat) {
-        shp_voll[seat] = new Shape(this, fills[seat], gaugeFill, gaugeFrame);
+        shp_voll[seat] = new Gauge(this, fills[seat], fillAxis(static_cast<std::int16_t>(seat)),
+                                   gaugeLimit, gaugeFill, gaugeFrame);
     }
     const std::array<std::pair<std::size_t, TwipRect>, 4> frames{{{1, {0, 2160, 600, 2500}},
                                                                   {3, {8880, 2160, 600, 2505}},
@@ -192,6 +197,7 @@ void GameWindow::buildControls() {
     cmd_sag->setEnabled(false);
 
     nameControls();
+    nameForScreenReaders();
 
     setTabOrder(list_w, cmd_wuerfeln);
     setTabOrder(cmd_wuerfeln, cmd_sehen);
@@ -226,11 +232,26 @@ void GameWindow::nameControls() {
     name(img_left, QStringLiteral("img_left"));
 }
 
+// What a screen reader says of the pictures; the scene, the bubbles, the coaster and the gauges'
+// frames tell nothing the other controls don't.
+void GameWindow::nameForScreenReaders() {
+    for (QWidget* decoration : std::initializer_list<QWidget*>{
+             img_left, img_middle, img_right, img_pils, img_speakl[0], img_speakl[1], img_speakl[2],
+             shp_rand[0], shp_rand[1], shp_rand[2], shp_rand[3]}) {
+        hideFromScreenReaders(decoration);
+    }
+    img_becher->setAccessibleName(QString::fromUtf8("Würfelbecher"));
+    img_kurz->setAccessibleName(QStringLiteral("Glas"));
+}
+
 void GameWindow::Form_Load() {
     list_w->setCurrentIndex(0);
     runde_.erster_wurf = true;
     for (std::size_t seat = 0; seat < 4; ++seat) {
-        lbl_playername[seat]->setCaption(QString::fromStdString(vari_.spieler_name[seat]));
+        const QString name = QString::fromStdString(vari_.spieler_name[seat]);
+        lbl_playername[seat]->setCaption(name);
+        shp_voll[seat]->setAccessibleName(QStringLiteral("Pegel: ") + name);
+        lbl_aussage[seat]->setAccessibleDescription(QStringLiteral("Ansage: ") + name);
     }
     fillRankNames(vari_);
     runde_.vorgabe = noClaim;
@@ -242,9 +263,42 @@ void GameWindow::handle(const std::function<void()>& work) {
     ++runningHandlers_;
     guarded(work);
     --runningHandlers_;
-    if (closed_ && runningHandlers_ == 0) {
-        deleteLater();
+    if (runningHandlers_ > 0) {
+        return;
     }
+    if (closed_) {
+        deleteLater();
+    } else {
+        focusUsableControl();
+    }
+}
+
+void GameWindow::focusUsableControl() {
+    const QWidget* focused = focusWidget();
+    if (focused && focused->isEnabled()) {
+        return;
+    }
+    // Disabling the focused control during the turn took the focus away.
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{list_w, cmd_wuerfeln, cmd_sehen, cmd_sag}) {
+        if (next->isEnabled()) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void GameWindow::keyPressEvent(QKeyEvent* event) {
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && button) {
+        event->accept();
+        if (!event->isAutoRepeat()) {
+            button->click();
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {
@@ -258,6 +312,12 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GameWindow::sprechen(const std::string& text, std::int16_t bubble, std::int32_t ms) {
+    // The bubble's tail shows who speaks; a screen reader says it.
+    const std::size_t speaker = static_cast<std::size_t>(bubble) + 1;
+    if (speaker < lbl_playername.size()) {
+        lbl_speak->setAccessibleDescription(lbl_playername[speaker]->caption() +
+                                            QStringLiteral(" sagt"));
+    }
     sprecher_->sprechen(QString::fromStdString(text), bubble, ms);
 }
 
@@ -284,17 +344,11 @@ void GameWindow::trink_animation(std::int16_t seat) {
 }
 
 float GameWindow::gaugeLength(std::int16_t seat) const {
-    const Shape& fill = *shp_voll.at(static_cast<std::size_t>(seat));
-    return fillsInWidth(seat) ? fill.widthTwips() : fill.heightTwips();
+    return shp_voll.at(static_cast<std::size_t>(seat))->length();
 }
 
 void GameWindow::setGaugeLength(std::int16_t seat, float length) {
-    Shape& fill = *shp_voll.at(static_cast<std::size_t>(seat));
-    if (fillsInWidth(seat)) {
-        fill.setWidthTwips(length);
-    } else {
-        fill.setHeightTwips(length);
-    }
+    shp_voll.at(static_cast<std::size_t>(seat))->setLength(length);
 }
 
 void GameWindow::endMatch() {

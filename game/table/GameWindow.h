@@ -13,6 +13,7 @@
 class QComboBox;
 class QPushButton;
 class Becher;
+class Gauge;
 class Label;
 class Picture;
 class RandomSource;
@@ -65,7 +66,7 @@ public:
     Picture* img_pils = nullptr;
     Picture* img_kurz = nullptr;
     std::array<Shape*, 4> shp_rand{};
-    std::array<Shape*, 4> shp_voll{};
+    std::array<Gauge*, 4> shp_voll{};
     std::array<Label*, 4> lbl_playername{};
     Picture* img_becher = nullptr;
     Picture* img_right = nullptr;
@@ -78,12 +79,17 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Return presses the focused button, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildControls();
     void nameControls();
+    void nameForScreenReaders();
     void Form_Load();
     QWidget* control(Control which) const;
+    // After a turn the focus is on the first of the human's controls that can be used.
+    void focusUsableControl();
 
     GlobaleVari& vari_;
     std::unique_ptr<Waiter> waiter_;

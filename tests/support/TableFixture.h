@@ -13,6 +13,7 @@
 #include "support/ScriptedRandom.h"
 #include "support/TableSnapshot.h"
 #include "support/VirtualTime.h"
+#include "ui/Gauge.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"

@@ -1,0 +1,44 @@
+#include "ui/AccessibleGauge.h"
+
+#include <algorithm>
+
+#include "ui/Gauge.h"
+
+AccessibleGauge::AccessibleGauge(Gauge* gauge)
+    : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+
+Gauge* AccessibleGauge::gauge() const {
+    return static_cast<Gauge*>(widget());
+}
+
+void* AccessibleGauge::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::ValueInterface) {
+        return static_cast<QAccessibleValueInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString AccessibleGauge::text(QAccessible::Text which) const {
+    if (which == QAccessible::Value) {
+        return QStringLiteral("%1 %").arg(qRound(currentValue().toDouble()));
+    }
+    return QAccessibleWidget::text(which);
+}
+
+QVariant AccessibleGauge::currentValue() const {
+    return std::min(100.0, gauge()->percent());
+}
+
+void AccessibleGauge::setCurrentValue(const QVariant&) {}
+
+QVariant AccessibleGauge::maximumValue() const {
+    return 100.0;
+}
+
+QVariant AccessibleGauge::minimumValue() const {
+    return 0.0;
+}
+
+QVariant AccessibleGauge::minimumStepSize() const {
+    return 0.0;
+}

@@ -1,0 +1,49 @@
+#include "ui/AccessibleWindow.h"
+
+#include <QWidget>
+
+#include "ui/ScreenReader.h"
+
+AccessibleWindow::AccessibleWindow(QWidget* window)
+    : QAccessibleWidget(window, QAccessible::Window) {}
+
+QList<QWidget*> AccessibleWindow::readChildren() const {
+    QList<QWidget*> read;
+    for (QObject* object : widget()->children()) {
+        auto* control = qobject_cast<QWidget*>(object);
+        if (control && !control->isWindow() && !isHiddenFromScreenReaders(control)) {
+            read << control;
+        }
+    }
+    return read;
+}
+
+int AccessibleWindow::childCount() const {
+    return static_cast<int>(readChildren().size());
+}
+
+QAccessibleInterface* AccessibleWindow::child(int index) const {
+    const QList<QWidget*> read = readChildren();
+    if (index < 0 || index >= read.size()) {
+        return nullptr;
+    }
+    return QAccessible::queryAccessibleInterface(read.at(index));
+}
+
+int AccessibleWindow::indexOfChild(const QAccessibleInterface* child) const {
+    if (!child) {
+        return -1;
+    }
+    return static_cast<int>(readChildren().indexOf(qobject_cast<QWidget*>(child->object())));
+}
+
+QAccessibleInterface* AccessibleWindow::childAt(int x, int y) const {
+    const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
+    const QList<QWidget*> read = readChildren();
+    for (auto control = read.crbegin(); control != read.crend(); ++control) {
+        if ((*control)->isVisible() && (*control)->geometry().contains(at)) {
+            return QAccessible::queryAccessibleInterface(*control);
+        }
+    }
+    return nullptr;
+}

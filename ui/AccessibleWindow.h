@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QList>
+
+// A top-level window as screen readers see it: its controls, without the pictures and drawings
+// that are hidden from screen readers.
+class AccessibleWindow : public QAccessibleWidget {
+public:
+    explicit AccessibleWindow(QWidget* window);
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+private:
+    // Back to front, as they are stacked.
+    QList<QWidget*> readChildren() const;
+};

@@ -1,0 +1,60 @@
+#include "ui/ScreenReader.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+#include "ui/AccessibleButton.h"
+#include "ui/AccessibleGauge.h"
+#include "ui/AccessibleWindow.h"
+#include "ui/Gauge.h"
+
+namespace {
+
+constexpr const char* hiddenProperty = "pluffernHiddenFromScreenReaders";
+constexpr const char* buttonProperty = "pluffernReadAsButton";
+
+// Qt asks once per class of the object, the most derived first, and keeps the first answer.
+QAccessibleInterface* gameReading(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (auto* gauge = qobject_cast<Gauge*>(widget)) {
+        return new AccessibleGauge(gauge);
+    }
+    if (isReadAsButton(widget)) {
+        return new AccessibleButton(widget);
+    }
+    if (className == QLatin1String("QWidget") && widget->isWindow() && !widget->parentWidget()) {
+        return new AccessibleWindow(widget);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void useGameReadings() {
+    // Qt installs each factory once, however often it is asked.
+    QAccessible::installFactory(gameReading);
+}
+
+void hideFromScreenReaders(QWidget* control) {
+    control->setProperty(hiddenProperty, true);
+}
+
+bool isHiddenFromScreenReaders(const QWidget* control) {
+    return control->property(hiddenProperty).toBool();
+}
+
+void readAsButton(QWidget* label) {
+    label->setProperty(buttonProperty, true);
+}
+
+bool isReadAsButton(const QWidget* control) {
+    return control->property(buttonProperty).toBool();
+}
+
+void announceName(QWidget* control) {
+    QAccessibleEvent event(control, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}

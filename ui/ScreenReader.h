@@ -1,0 +1,21 @@
+#pragma once
+
+class QWidget;
+
+// How screen readers read the game's windows where Qt's own reading falls short: gauges, labels
+// that work as buttons, and pictures that tell nothing.
+
+// Puts the game's readings in place. Each window calls it before it builds its controls.
+void useGameReadings();
+
+// A picture or drawing without information: it is left out of the window's accessibility tree.
+void hideFromScreenReaders(QWidget* control);
+bool isHiddenFromScreenReaders(const QWidget* control);
+
+// A label that works as a push button: read as one, and pressed through its click() slot.
+// Call it before the label gets its caption, which is when Qt first reads a label.
+void readAsButton(QWidget* label);
+bool isReadAsButton(const QWidget* control);
+
+// Tells screen readers that the control's name is new, also when it is the same text again.
+void announceName(QWidget* control);
