@@ -68,6 +68,6 @@ void MenuEntry::paintEvent(QPaintEvent*) {
         return;
     }
     painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
-    // Inside the bar's outline, clear of it by a pixel.
-    painter.drawRect(rect().adjusted(2, 2, -3, -3));
+    // Just inside the bar's outline, where the caption's ink never reaches.
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }

@@ -58,6 +58,58 @@ void playTo(Table& table, Stage stage) {
     }
 }
 
+// The accessibility events sent while it lives, each with the name of its control at the moment
+// it was sent; they are kept from the platform. Qt sends them only while a screen reader
+// listens, which needs the platform's accessibility: the offscreen platform has none.
+struct SentEvent {
+    QObject* control;
+    QAccessible::Event type;
+    QString name;
+    double value;
+};
+QList<SentEvent> sent;
+
+void recordEvent(QAccessibleEvent* event) {
+    QAccessibleInterface* node = event->accessibleInterface();
+    double value = 0;
+    if (event->type() == QAccessible::ValueChanged) {
+        value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toDouble();
+    }
+    sent.append(
+        {event->object(), event->type(), node ? node->text(QAccessible::Name) : QString(), value});
+}
+
+struct EventRecorder {
+    EventRecorder() {
+        sent.clear();
+        previous = QAccessible::installUpdateHandler(recordEvent);
+        QAccessible::setActive(true);
+    }
+    ~EventRecorder() { QAccessible::installUpdateHandler(previous); }
+    EventRecorder(const EventRecorder&) = delete;
+    EventRecorder& operator=(const EventRecorder&) = delete;
+
+    // On a listening bus Qt turns its accessibility on once the bus has answered.
+    static bool canListen() {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            return false;
+        }
+        return QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+    }
+
+    QList<SentEvent> of(QObject* control, QAccessible::Event type) const {
+        QList<SentEvent> found;
+        for (const SentEvent& event : sent) {
+            if (event.control == control && event.type == type) {
+                found << event;
+            }
+        }
+        return found;
+    }
+
+    QAccessible::UpdateHandler previous;
+};
+
 bool inTree(QWidget& window, QWidget* control) {
     QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&window);
     for (int i = 0; i < tree->childCount(); ++i) {
@@ -92,7 +144,7 @@ private slots:
         row(creation, "shp_voll(1)", "ProgressBar|Pegel: Ulbo|4.2|shown");
         row(creation, "shp_voll(2)", "ProgressBar|Pegel: Wastl|4.2|shown");
         row(creation, "shp_voll(3)", "ProgressBar|Pegel: Borro|4|shown");
-        row(creation, "img_w1", "StaticText|||hidden");
+        row(creation, "img_w1", "Graphic|||hidden");
         row(creation, "lbl_speak", "StaticText|||hidden");
         row(creation, "lbl_playername(3)", "StaticText|Borro||shown");
         row(creation, "list_w", "ComboBox|31||shown disabled");
@@ -184,6 +236,54 @@ private slots:
         const QString shown = "StaticText|" + line + "||shown|" + speaker;
         QCOMPARE(whileShown, QStringList(times, shown));
         QCOMPARE(readingOf(table->lbl_speak), "StaticText|" + line + "||hidden");
+    }
+
+    // Every line is announced as it comes up, also the same line said again; the name sent is
+    // the new line.
+    void linesAreAnnounced_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("two lines")
+            << QStringList{QStringLiteral("Oh nein! Pluffer! Wir müssen alle einen trinken!"),
+                           QStringLiteral("Prost!")};
+        QTest::newRow("the same line twice")
+            << QStringList{QStringLiteral("Prost!"), QStringLiteral("Prost!")};
+    }
+    void linesAreAnnounced() {
+        QFETCH(QStringList, lines);
+        Table table;
+        table->show();
+        EventRecorder recorder;
+        if (!EventRecorder::canListen()) {
+            QSKIP("no platform accessibility here; e2e_screen_reader runs this on a listening bus");
+        }
+        qsizetype before = 0;
+        for (const QString& line : lines) {
+            table->sprechen(line.toStdString(), 1, 300);
+            const QList<SentEvent> names = recorder.of(table->lbl_speak, QAccessible::NameChanged);
+            QVERIFY2(names.size() > before, qPrintable(line));
+            QCOMPARE(names.last().name, line);
+            before = names.size();
+        }
+    }
+
+    // A drink tells the screen reader the drinker's new fill.
+    void aDrinkSendsTheNewFill() {
+        Table table;
+        table->show();
+        EventRecorder recorder;
+        if (!EventRecorder::canListen()) {
+            QSKIP("no platform accessibility here; e2e_screen_reader runs this on a listening bus");
+        }
+        table->handle([&] { table->runde().strafe_trinken(3); });
+        QList<double> values;
+        for (const SentEvent& event : recorder.of(table->shp_voll[3], QAccessible::ValueChanged)) {
+            values << event.value;
+        }
+        // 100 + (100 - 55) x 3 = 235 of 2500 twips.
+        QCOMPARE(values, QList<double>{9.4});
+        for (const SentEvent& event : sent) {
+            QVERIFY(event.type != QAccessible::ValueChanged || event.control == table->shp_voll[3]);
+        }
     }
 
     // The scene, the bubbles, the coaster and the gauges' frames tell nothing: they are left out

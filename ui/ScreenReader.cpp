@@ -5,8 +5,10 @@
 
 #include "ui/AccessibleButton.h"
 #include "ui/AccessibleGauge.h"
+#include "ui/AccessiblePicture.h"
 #include "ui/AccessibleWindow.h"
 #include "ui/Gauge.h"
+#include "ui/Picture.h"
 
 namespace {
 
@@ -14,6 +16,7 @@ constexpr const char* hiddenProperty = "pluffernHiddenFromScreenReaders";
 constexpr const char* buttonProperty = "pluffernReadAsButton";
 
 // Qt asks once per class of the object, the most derived first, and keeps the first answer.
+// Pictures and plain labels have no class of their own; they are told apart by type.
 QAccessibleInterface* gameReading(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType()) {
         return nullptr;
@@ -21,6 +24,9 @@ QAccessibleInterface* gameReading(const QString& className, QObject* object) {
     auto* widget = static_cast<QWidget*>(object);
     if (auto* gauge = qobject_cast<Gauge*>(widget)) {
         return new AccessibleGauge(gauge);
+    }
+    if (auto* picture = dynamic_cast<Picture*>(widget)) {
+        return new AccessiblePicture(picture);
     }
     if (isReadAsButton(widget)) {
         return new AccessibleButton(widget);

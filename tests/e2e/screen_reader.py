@@ -1,0 +1,188 @@
+"""Reads the running game through AT-SPI, as a screen reader does.
+
+Starts the game, checks the start screen's entries are push buttons, presses Start and then
+"würfeln" through their actions, waits for the throw, prints the table as a screen reader reads
+it (role, name, value per line) and checks the dice, gauges, cup and glass, and that the
+greeting was announced as a name change of the speech label.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+exe = sys.argv[1]
+failures = []
+announced = []
+
+
+def fail(what):
+    failures.append(what)
+    print("FAIL:", what, flush=True)
+
+
+def walk(node, depth=0):
+    yield depth, fresh(node)
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def fresh(node):
+    """The node as the game has it now, not as the AT-SPI cache last heard of it."""
+    node.clearCache()
+    return node
+
+
+def reading(node):
+    line = f'{node.getRoleName()} "{node.name}"'
+    if node.description:
+        line += f" ({node.description})"
+    try:
+        line += " value %g" % node.queryValue().currentValue
+    except NotImplementedError:
+        pass
+    states = node.getState()
+    if not states.contains(pyatspi.STATE_SHOWING):
+        line += " [hidden]"
+    if not states.contains(pyatspi.STATE_SENSITIVE):
+        line += " [disabled]"
+    return line
+
+
+def game_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name.lower() == "pluffern":
+            return app
+    return None
+
+
+def showing_frame():
+    app = game_app()
+    if app is None:
+        return None
+    for i in range(app.childCount):
+        frame = app.getChildAtIndex(i)
+        if frame is not None and frame.getState().contains(pyatspi.STATE_SHOWING):
+            return frame
+    return None
+
+
+def find(frame, role, name):
+    for _, node in walk(frame):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def press(node):
+    actions = node.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i) == "Press":
+            actions.doAction(i)
+            return
+    fail(f"{node.name} has no Press action")
+
+
+def on_name_change(event):
+    if event.source is not None and event.source.getRoleName() == "label":
+        announced.append(event.source.name)
+
+
+def steps():
+    deadline = time.time() + 20
+    while showing_frame() is None and time.time() < deadline:
+        yield 200
+    menu = showing_frame()
+    if menu is None:
+        fail("no window of the game appeared")
+        return
+    for entry in ["Start", "Menü", "Hilfe", "Info", "Beenden"]:
+        if find(menu, "push button", entry) is None:
+            fail(f'no push button "{entry}" on the start screen')
+    nameless = [reading(n) for _, n in walk(menu) if n.getRoleName() in ("image", "filler")
+                and not n.name]
+    if nameless:
+        fail(f"nameless pictures on the start screen: {nameless}")
+    press(find(menu, "push button", "Start"))
+
+    deadline = time.time() + 10
+    table = None
+    while time.time() < deadline:
+        yield 200
+        frame = showing_frame()
+        if frame is not None and find(frame, "push button", "würfeln") is not None:
+            table = frame
+            break
+    if table is None:
+        fail("the table never came up")
+        return
+    press(find(table, "push button", "würfeln"))
+    # The greeting, the cup's slide and shake take about 3.7 s.
+    deadline = time.time() + 15
+    while time.time() < deadline:
+        yield 250
+        aussagen = find(table, "push button", "aussagen")
+        if aussagen is not None and aussagen.getState().contains(pyatspi.STATE_SENSITIVE):
+            break
+    else:
+        fail('"aussagen" never became usable after the throw')
+
+    print("The table after a throw, as a screen reader reads it:")
+    lines = []
+    for depth, node in walk(table):
+        if depth > 0 and not node.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        if node.getRoleName() == "list item":
+            continue
+        lines.append("  " * depth + reading(node))
+    print("\n".join(lines), flush=True)
+
+    dice = [l for l in lines if l.strip().startswith('image "Würfel: ')]
+    if len(dice) != 2:
+        fail(f"expected two dice read by their faces, saw {dice}")
+    gauges = [l for l in lines if l.strip().startswith('progress bar "Pegel: ')]
+    if len(gauges) != 4 or not all(" value " in g for g in gauges):
+        fail(f"expected four gauges with values, saw {gauges}")
+    for thing in ['image "Würfelbecher"', 'image "Glas"']:
+        if not any(l.strip() == thing for l in lines):
+            fail(f"the table does not read {thing}")
+    if any(l.strip().startswith("image") and '""' in l for l in lines):
+        fail("a nameless picture is in the table's tree")
+    if "Hallo Spieler 1! Fag an!" not in announced:
+        fail(f"the greeting was not announced; announced: {announced}")
+
+
+def run():
+    game = subprocess.Popen([exe])
+    pyatspi.Registry.registerEventListener(on_name_change,
+                                           "object:property-change:accessible-name")
+    script = steps()
+
+    def step():
+        try:
+            delay = next(script)
+        except StopIteration:
+            pyatspi.Registry.stop()
+            return False
+        except Exception as error:  # a failed AT-SPI call ends the check
+            fail(f"{type(error).__name__}: {error}")
+            pyatspi.Registry.stop()
+            return False
+        GLib.timeout_add(delay, step)
+        return False
+
+    GLib.timeout_add(500, step)
+    pyatspi.Registry.start()
+    game.terminate()
+    game.wait(timeout=10)
+    if failures:
+        sys.exit(1)
+    print("PASS: the start screen and the table read as a screen reader needs them")
+
+
+run()
