@@ -206,7 +206,7 @@ private slots:
 
     // While a line shows, the speech label reads it and says whose bubble it stands in; then it
     // is hidden again.
-    void linesAreReadAndAnnounced_data() {
+    void linesAreReadWhileTheyShow_data() {
         QTest::addColumn<int>("bubble");
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("times");
@@ -218,7 +218,7 @@ private slots:
         QTest::newRow("right") << 2 << QStringLiteral("Ich hatte recht!") << 1
                                << QStringLiteral("Borro sagt");
     }
-    void linesAreReadAndAnnounced() {
+    void linesAreReadWhileTheyShow() {
         QFETCH(int, bubble);
         QFETCH(QString, line);
         QFETCH(int, times);
