@@ -60,8 +60,10 @@ void MenuEntry::paintEvent(QPaintEvent*) {
     // Drawn as a label without focus draws its caption: a label that can take the focus lays
     // the caption out as a document instead, a pixel lower.
     QPainter painter(this);
-    const int flags = QStyle::visualAlignment(layoutDirection(), alignment()) |
-                      (wordWrap() ? Qt::TextWordWrap : 0);
+    int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()).toInt());
+    if (wordWrap()) {
+        flags |= Qt::TextWordWrap;
+    }
     style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
                           foregroundRole());
     if (!hasFocus()) {

@@ -1,6 +1,7 @@
 #include "ui/AccessibleWindow.h"
 
 #include <QWidget>
+#include <algorithm>
 
 #include "ui/ScreenReader.h"
 
@@ -40,10 +41,9 @@ int AccessibleWindow::indexOfChild(const QAccessibleInterface* child) const {
 QAccessibleInterface* AccessibleWindow::childAt(int x, int y) const {
     const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
     const QList<QWidget*> read = readChildren();
-    for (auto control = read.crbegin(); control != read.crend(); ++control) {
-        if ((*control)->isVisible() && (*control)->geometry().contains(at)) {
-            return QAccessible::queryAccessibleInterface(*control);
-        }
-    }
-    return nullptr;
+    // The frontmost control at the point.
+    const auto hit = std::find_if(read.crbegin(), read.crend(), [&](const QWidget* control) {
+        return control->isVisible() && control->geometry().contains(at);
+    });
+    return hit == read.crend() ? nullptr : QAccessible::queryAccessibleInterface(*hit);
 }

@@ -279,12 +279,11 @@ void GameWindow::focusUsableControl() {
         return;
     }
     // Disabling the focused control during the turn took the focus away.
-    for (QWidget* next :
-         std::initializer_list<QWidget*>{list_w, cmd_wuerfeln, cmd_sehen, cmd_sag}) {
-        if (next->isEnabled()) {
-            next->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+    const std::array<QWidget*, 4> order{list_w, cmd_wuerfeln, cmd_sehen, cmd_sag};
+    const auto usable = std::find_if(order.begin(), order.end(),
+                                     [](const QWidget* next) { return next->isEnabled(); });
+    if (usable != order.end()) {
+        (*usable)->setFocus(Qt::OtherFocusReason);
     }
 }
 
