@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <random>
 
 #include "app/Navigator.h"
@@ -78,6 +79,26 @@ int whiteOffCaption(MenuWindow& menu, std::size_t entry) {
         }
     }
     return white;
+}
+
+// Whether a fifth of the outline (its outer 2 pixels) has changed plainly from the control at
+// rest, as a mark a player sees at a glance; a faint tint does not count.
+bool plainlyMarked(const QImage& focused, const QImage& atRest) {
+    int ring = 0, changed = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (x >= 2 && y >= 2 && x < focused.width() - 2 && y < focused.height() - 2) {
+                continue;
+            }
+            const QColor a = focused.pixelColor(x, y), b = atRest.pixelColor(x, y);
+            const int difference =
+                std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                          std::abs(a.blue() - b.blue())});
+            ++ring;
+            changed += difference >= 100 ? 1 : 0;
+        }
+    }
+    return changed * 5 >= ring;
 }
 
 }  // namespace
@@ -266,6 +287,44 @@ private slots:
              QWidgetList{table->cmd_wuerfeln, table->cmd_sehen, table->cmd_sag, table->list_w}) {
             press(table, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    // The control Tab has reached shows a mark on its outline; the others look as at rest.
+    void theTableMarksTheFocusedControl() {
+        GlobaleVari vari;
+        ScriptedRandom random;
+        Navigator navigator(vari, random, [] { return std::make_unique<NoWaiter>(); });
+        navigator.showMenu()->lbl_menu_Click(0);
+        GameWindow* table = navigator.game();
+        const std::array<QWidget*, 4> controls{table->cmd_wuerfeln, table->cmd_sehen,
+                                               table->cmd_sag, table->list_w};
+        for (QWidget* control : controls) {
+            control->setEnabled(true);
+        }
+        QVERIFY(QTest::qWaitForWindowActive(table));
+        table->list_w->setFocus();
+        // shown[f][c]: control c while Tab has brought the focus to control f.
+        std::array<std::array<QImage, 4>, 4> shown;
+        for (std::size_t f = 0; f < controls.size(); ++f) {
+            press(table, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), controls[f]);
+            const QImage window = table->grab().toImage();
+            for (std::size_t c = 0; c < controls.size(); ++c) {
+                shown[f][c] = window.copy(controls[c]->geometry());
+            }
+        }
+        for (std::size_t c = 0; c < controls.size(); ++c) {
+            const QImage& atRest = shown[(c + 1) % controls.size()][c];
+            for (std::size_t f = 0; f < controls.size(); ++f) {
+                const QString what =
+                    controls[c]->objectName() + " with the focus on " + controls[f]->objectName();
+                if (f == c) {
+                    QVERIFY2(plainlyMarked(shown[f][c], atRest), qPrintable(what));
+                } else {
+                    QVERIFY2(shown[f][c] == atRest, qPrintable(what));
+                }
+            }
         }
     }
 

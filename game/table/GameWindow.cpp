@@ -34,6 +34,7 @@ const QColor buttonColour(224, 224, 238);
 const QColor disabledCaption(96, 96, 110);  // greyed, yet as readable as small print must be
 const QColor disabledListText(128, 128, 128);
 const QColor gaugeFrame(192, 192, 255);
+const QColor focusMark(255, 255, 128);
 const QColor gaugeFill(255, 0, 0);
 
 // The announcement labels as designed, by seat. Each widens to its caption; the right
@@ -46,7 +47,8 @@ QString buttonLook() {
     return QStringLiteral(
                "QPushButton { background-color: %1; color: black;"
                " border: 2px outset %1; }"
-               "QPushButton:pressed { border-style: inset; }"
+               "QPushButton:focus { border: 2px dotted black; }"
+               "QPushButton:pressed { border: 2px inset %1; }"
                "QPushButton:disabled { color: %2; }")
         .arg(buttonColour.name(), disabledCaption.name());
 }
@@ -174,6 +176,11 @@ void GameWindow::buildControls() {
         listColours.setColor(QPalette::Disabled, role, disabledListText);
     }
     list_w->setPalette(listColours);
+    // The widget style draws no focus frame that shows on black.
+    list_w->setStyleSheet(
+        QStringLiteral(
+            "QComboBox:focus { border: 2px dotted %1; background-color: black; color: white; }")
+            .arg(focusMark.name()));
     // The open list is a window of its own, which takes no colours from the box unless told.
     list_w->view()->setPalette(listColours);
     for (std::int16_t rank = 0; rank < claimCount; ++rank) {
