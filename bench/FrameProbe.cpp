@@ -1,0 +1,50 @@
+// Preloaded into a Qt Widgets program (LD_PRELOAD), it writes to the file descriptor named by
+// PLUFFERN_PROBE_FD one line per event, with the monotonic clock in nanoseconds:
+//   frame <ns> <class> <x> <y>   a window's first frame is painted and flushed to the screen;
+//                                its class and its top-left corner on the screen
+//   click <ns>                   a left button's release reached a window
+// The program is not changed: the probe hooks into QCoreApplication's start-up.
+
+#include <unistd.h>
+#include <QCoreApplication>
+#include <cstdlib>
+#include <string>
+
+#include "bench/FirstFrame.h"
+
+namespace {
+
+void writeLine(int fd, std::string line) {
+    line += '\n';
+    const char* data = line.data();
+    std::size_t left = line.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, left);
+        if (n <= 0) {
+            return;
+        }
+        data += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
+void installProbe() {
+    const char* fdName = std::getenv("PLUFFERN_PROBE_FD");
+    if (!fdName) {
+        return;
+    }
+    const int fd = std::atoi(fdName);
+    auto* probe = new FirstFrame(
+        [fd](QWidget& window, std::int64_t ns) {
+            const QPoint corner = window.mapToGlobal(QPoint(0, 0));
+            writeLine(fd, "frame " + std::to_string(ns) + " " + window.metaObject()->className() +
+                              " " + std::to_string(corner.x()) + " " + std::to_string(corner.y()));
+        },
+        [fd](std::int64_t ns) { writeLine(fd, "click " + std::to_string(ns)); });
+    probe->setParent(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(probe);
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installProbe)
