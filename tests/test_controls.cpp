@@ -2,7 +2,9 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <ctime>
+#include <limits>
 
 #include "game/speech/Warten.h"
 #include "support/FatalErrors.h"
@@ -216,6 +218,22 @@ private slots:
         QVERIFY(clock.elapsed() >= 300);
         QVERIFY(ran);
         QVERIFY2(cpuUsed < 0.1, qPrintable(QString::number(cpuUsed)));
+    }
+
+    // A long wait is not woken late by the system's slack on sleeps, a thousandth of their
+    // length. The least of two overshoots: a busy machine only adds to them.
+    void longWaitsEndOnTime() {
+        RealTimeWaiter waiter;
+        qint64 least = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 2; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            waiter.warten(1000);
+            const qint64 overshoot = clock.nsecsElapsed() - 1000000000;
+            QVERIFY2(overshoot >= 0, qPrintable(QString::number(overshoot)));
+            least = std::min(least, overshoot);
+        }
+        QVERIFY2(least < 700000, qPrintable(QStringLiteral("%1 ns late").arg(least)));
     }
 
     // Tick differences are unsigned: a wait across the wrap of the count is as long as any.

@@ -1,7 +1,9 @@
 #include "game/speech/Warten.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 
 #include "ui/ErrorGuard.h"
@@ -39,11 +41,22 @@ RealTimeWaiter::RealTimeWaiter(TickSource ticks) : ticks_(std::move(ticks)) {}
 void RealTimeWaiter::waitFor(std::int32_t ms) {
     const auto duration = static_cast<quint32>(ms);
     const quint32 start = ticks_();
+    // Read after the tick: once this clock has run the whole wait, the tick has too.
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 durationNs = qint64{ms} * 1000000;
     for (;;) {
         const quint32 elapsed = ticks_() - start;
-        if (elapsed >= duration) {
+        const qint64 leftNs = durationNs - clock.nsecsElapsed();
+        if (elapsed >= duration && leftNs <= 0) {
             return;
         }
+        const qint64 left =
+            std::max<qint64>(duration - elapsed, (std::max<qint64>(leftNs, 0) + 999999) / 1000000);
+        // The system may wake a sleep late by a thousandth of its length, 1.5 ms of a 1500 ms
+        // line: a long wait sleeps to just before its end and then for the rest.
+        const qint64 margin = left / 1000 + 1;
+        const qint64 interval = left > 2 * margin ? left - margin : left;
         QEventLoop loop;
         QTimer deadline;
         bool due = false;
@@ -53,7 +66,7 @@ void RealTimeWaiter::waitFor(std::int32_t ms) {
             due = true;
             loop.quit();
         });
-        deadline.start(static_cast<int>(duration - elapsed));
+        deadline.start(static_cast<int>(interval));
         loops_.push_back(&loop);
         loop.exec();
         loops_.pop_back();

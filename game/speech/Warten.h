@@ -34,8 +34,9 @@ using TickSource = std::function<quint32()>;
 TickSource monotonicTicks();
 
 // Waits in real time. It sleeps in a nested event loop until its deadline or the next event,
-// so a match never keeps a core busy. Differences of ticks are taken unsigned: a wait that
-// spans the wrap of the count lasts as long as any other.
+// so a match never keeps a core busy, and returns once both the tick and the monotonic clock
+// have run the whole time: never early, and late by well under a millisecond. Differences of
+// ticks are taken unsigned: a wait that spans the wrap of the count lasts as long as any other.
 class RealTimeWaiter final : public Waiter {
 public:
     explicit RealTimeWaiter(TickSource ticks = monotonicTicks());
