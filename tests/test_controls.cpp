@@ -248,6 +248,26 @@ private slots:
         QVERIFY(clock.elapsed() < 1000);
     }
 
+    // A tick that is through before the monotonic clock (read apart on a busy machine, or
+    // counted elsewhere) neither ends the wait early nor stalls it.
+    void waitsWithTheTickAheadLastTheirTime() {
+        const TickSource real = monotonicTicks();
+        int reads = 0;
+        RealTimeWaiter waiter([&] { return real() + (reads++ == 0 ? 0u : 1000u); });
+        QObject scope;
+        QTimer::singleShot(2000, &scope, [&] { waiter.abandon(); });
+        QElapsedTimer clock;
+        clock.start();
+        bool ended = false;
+        try {
+            waiter.warten(100);
+            ended = true;
+        } catch (const Abandoned&) {
+        }
+        QVERIFY2(ended, "the wait stalled until abandoned");
+        QVERIFY(clock.elapsed() >= 100);
+    }
+
     // Abandoning ends the running wait at once, and every later wait refuses to run.
     void abandoningEndsTheRunningWait() {
         RealTimeWaiter waiter;

@@ -51,8 +51,9 @@ void RealTimeWaiter::waitFor(std::int32_t ms) {
         if (elapsed >= duration && leftNs <= 0) {
             return;
         }
-        const qint64 left =
-            std::max<qint64>(duration - elapsed, (std::max<qint64>(leftNs, 0) + 999999) / 1000000);
+        // Either clock may be through before the other.
+        const qint64 ticksLeft = elapsed < duration ? qint64{duration - elapsed} : 0;
+        const qint64 left = std::max(ticksLeft, (std::max<qint64>(leftNs, 0) + 999999) / 1000000);
         // The system may wake a sleep late by a thousandth of its length, 1.5 ms of a 1500 ms
         // line: a long wait sleeps to just before its end and then for the rest.
         const qint64 margin = left / 1000 + 1;
