@@ -211,6 +211,20 @@ int run(const Plan& plan) {
                 fmt("%.2f x bare, ", game / bare) + fmt("%.2f x text floor", game / text),
                 "<= 1.10 x text", game / text, 1.10);
 
+    std::vector<double> application, setUp, menuCreation, menuPaint;
+    for (int i = 0; i < plan.creations; ++i) {
+        const auto t = inProcess({"menu"}, 30000);
+        application.push_back(value(t, "application_ms"));
+        setUp.push_back(value(t, "setup_ms"));
+        menuCreation.push_back(value(t, "menu_creation_ms"));
+        menuPaint.push_back(value(t, "menu_paint_ms"));
+    }
+    std::printf("  in-process, fresh process each, median of %d:\n", plan.creations);
+    report.info("  QApplication", fmt("%.1f ms", median(application)));
+    report.info("  set-up with the program's icon", fmt("%.1f ms", median(setUp)));
+    report.info("  start screen's creation", fmt("%.1f ms", median(menuCreation)));
+    report.info("  show to first painted frame", fmt("%.1f ms", median(menuPaint)));
+
     const double table = median(l.table);
     report.title(
         "Start to table: click on \"Start\" to the table's first painted frame, "

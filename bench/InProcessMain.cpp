@@ -1,5 +1,5 @@
 // The in-process half of the benchmark; pluffern_bench runs it under the same X server.
-// Usage: bench_inprocess table | fonts | waits <s> | busy <s> | chain <s> <drinks> <seed> |
+// Usage: bench_inprocess menu | table | fonts | waits <s> | busy <s> | chain <s> <drinks> <seed> |
 //        pacing <n50> <n300> <n1500> | matches <n>
 
 #include <QApplication>
@@ -8,15 +8,22 @@
 #include <cstring>
 
 #include "app/Application.h"
+#include "bench/FirstFrame.h"
 #include "bench/InProcessMeasures.h"
 
 int main(int argc, char* argv[]) {
+    const std::int64_t start = monotonicNs();
     QApplication app(argc, argv);
+    const std::int64_t applied = monotonicNs();
     setUpApplication();
+    const std::int64_t setUp = monotonicNs();
     const auto arg = [&](int i, double fallback) {
         return argc > i ? std::atof(argv[i]) : fallback;
     };
     const char* mode = argc > 1 ? argv[1] : "";
+    if (std::strcmp(mode, "menu") == 0) {
+        return measureMenuCreation(applied - start, setUp - applied);
+    }
     if (std::strcmp(mode, "table") == 0) {
         return measureTableCreation();
     }
@@ -37,6 +44,7 @@ int main(int argc, char* argv[]) {
     if (std::strcmp(mode, "matches") == 0) {
         return measureMatchMemory(static_cast<int>(arg(2, 100)));
     }
-    std::fprintf(stderr, "usage: %s table|fonts|waits|busy|chain|pacing|matches ...\n", argv[0]);
+    std::fprintf(stderr, "usage: %s menu|table|fonts|waits|busy|chain|pacing|matches ...\n",
+                 argv[0]);
     return 2;
 }

@@ -124,6 +124,22 @@ double percentile(std::vector<double> values, double p) {
 
 }  // namespace
 
+int measureMenuCreation(std::int64_t applicationNs, std::int64_t setUpNs) {
+    Frames frames;
+    GlobaleVari vari;
+    const std::int64_t start = monotonicNs();
+    auto* menu = new MenuWindow(vari);
+    const double creation = msSince(start);
+    const std::int64_t shown = monotonicNs();
+    menu->show();
+    frames.waitPainted(*menu);
+    std::printf("application_ms %.3f\nsetup_ms %.3f\nmenu_creation_ms %.3f\nmenu_paint_ms %.3f\n",
+                static_cast<double>(applicationNs) / 1e6, static_cast<double>(setUpNs) / 1e6,
+                creation, msSince(shown));
+    delete menu;
+    return 0;
+}
+
 int measureTableCreation() {
     Frames frames;
     GlobaleVari vari;
