@@ -298,10 +298,20 @@ int run(const Plan& plan) {
                 "<= 1.20 x text", peak / textKiB, 1.20);
     const auto matches = inProcess({"matches", std::to_string(plan.matches)}, 600000);
     const double first = value(matches, "rss_first_kib");
+    const double settled = value(matches, "rss_settled_kib");
     const double last = value(matches, "rss_last_kib");
+    const double settledAfter = value(matches, "settled_after");
+    const double count = value(matches, "matches");
     report.info("after match 1 (virtual time)", fmt("%.1f MiB", first / 1024));
-    report.line(fmt("after match %.0f", value(matches, "matches")), fmt("%.1f MiB", last / 1024),
-                fmt("%+.0f KiB", last - first), "growth <= 1 %", last / first, 1.01);
+    report.info(fmt("after match %.0f", settledAfter), fmt("%.1f MiB", settled / 1024),
+                fmt("%+.0f KiB, the heap settles", settled - first));
+    report.line(fmt("after match %.0f", count), fmt("%.1f MiB", last / 1024),
+                fmt("%+.0f KiB since match ", last - settled) + fmt("%.0f", settledAfter),
+                "growth <= 1 %", last / settled, 1.01);
+    report.info(
+        "  heap in use (mallinfo2)",
+        fmt("%+.0f KiB", value(matches, "heap_last_kib") - value(matches, "heap_settled_kib")),
+        fmt("match %.0f to ", settledAfter) + fmt("%.0f", count));
 
     std::printf("\n%s\n", !report.judge        ? "smoke run complete"
                           : report.missed == 0 ? "all goals met"

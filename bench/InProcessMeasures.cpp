@@ -1,5 +1,6 @@
 #include "bench/InProcessMeasures.h"
 
+#include <malloc.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -293,7 +294,13 @@ int measureMatchMemory(int matches) {
     std::mt19937 human(1011);
     Navigator navigator(vari, random, [] { return std::make_unique<VirtualTime>(); });
     navigator.showMenu();
+    // After the first match glibc raises its mmap threshold to the size of the pictures it
+    // freed, so the next matches' pictures come from the heap and stay resident: a step once,
+    // not growth. Growth is measured from the 10th match on.
+    const int settledAfter = std::min(10, matches);
     long first = -1;
+    long settled = -1;
+    std::size_t settledHeap = 0;
     for (int match = 1; match <= matches; ++match) {
         navigator.menu()->lbl_menu_Click(0);
         QPointer<GameWindow> table(navigator.game());
@@ -310,8 +317,15 @@ int measureMatchMemory(int matches) {
         if (match == 1) {
             first = statusKiB("VmRSS");
         }
+        if (match == settledAfter) {
+            settled = statusKiB("VmRSS");
+            settledHeap = mallinfo2().uordblks;
+        }
     }
-    std::printf("rss_first_kib %ld\nrss_last_kib %ld\nmatches %d\n", first, statusKiB("VmRSS"),
-                matches);
+    std::printf(
+        "rss_first_kib %ld\nrss_settled_kib %ld\nrss_last_kib %ld\n"
+        "heap_settled_kib %zu\nheap_last_kib %zu\nsettled_after %d\nmatches %d\n",
+        first, settled, statusKiB("VmRSS"), settledHeap / 1024, mallinfo2().uordblks / 1024,
+        settledAfter, matches);
     return 0;
 }
