@@ -259,8 +259,8 @@ void MenuWindow::buildWindowedControls() {
         lbl_spieler[i]->setBuddy(txt_spieler[i]);
     }
 
-    img_info = new Picture(this, {1800, 840, 7575, 5775},
-                           builtInPictureFor(*this, QStringLiteral("logo_info.png")));
+    // Hidden until the info is asked for: its picture is decoded then.
+    img_info = new Picture(this, {1800, 840, 7575, 5775});
     img_info->setObjectName(QStringLiteral("img_info"));
     hideFromScreenReaders(img_info);
 
@@ -393,6 +393,9 @@ void MenuWindow::lbl_menu_Click(std::int16_t index) {
             einstellungen_verstecken();
             lbl_sonstiges->hide();
             lbl_info->show();
+            if (img_info->picture().isNull()) {
+                img_info->setPicture(builtInPictureFor(*this, QStringLiteral("logo_info.png")));
+            }
             img_info->show();
             break;
         case 3:

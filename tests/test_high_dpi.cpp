@@ -84,7 +84,6 @@ private slots:
         };
         row("menu", "Image1", builtIn("logo_small.png"));
         row("menu", "pic_alk", builtIn("bottle1.png"));
-        row("menu", "img_info", builtIn("logo_info.png"));
         row("table", "img_left", builtIn("table_left.png"));
         row("table", "img_middle", builtIn("table_middle.png"));
         row("table", "img_right", builtIn("table_right.png"));
@@ -103,6 +102,13 @@ private slots:
         const Picture* picture = w.picture(window, control);
         QVERIFY(picture);
         verifyShownFrom2xFile(picture->picture(), path);
+    }
+
+    // The info's logo, decoded when the info is first shown, comes from its 2x file.
+    void infoLogoComesFromIts2xFile() {
+        Windows w;
+        w.menu.lbl_menu_Click(2);
+        verifyShownFrom2xFile(w.menu.img_info->picture(), builtIn("logo_info.png"));
     }
 
     // The pictures read from gfx/ during play come from their 2x files too: the next bottle,

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -185,7 +186,11 @@ QImage decode(const QString& path, QSize expected) {
     if (!file.open(QIODevice::ReadOnly)) {
         throw PictureError(path, QStringLiteral("Die Datei kann nicht geöffnet werden"));
     }
-    QByteArray data = file.read(maxBytes + 1);
+    if (file.size() > maxBytes) {
+        throw PictureError(path, QStringLiteral("Die Datei ist zu groß für ein Bild des Spiels"));
+    }
+    // Read as far as the limit only, in a buffer of the file's size: it may grow meanwhile.
+    QByteArray data = file.read(std::min(file.size(), maxBytes) + 1);
     file.close();
     if (data.size() > maxBytes) {
         throw PictureError(path, QStringLiteral("Die Datei ist zu groß für ein Bild des Spiels"));
@@ -193,7 +198,10 @@ QImage decode(const QString& path, QSize expected) {
 
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    const QByteArray format = QImageReader::imageFormat(&buffer);
+    // Asking the readers which format it is loads every image plugin; a PNG, read by Qt itself,
+    // says so in its first bytes.
+    const bool png = data.startsWith(QByteArrayLiteral("\x89PNG\r\n\x1a\n"));
+    const QByteArray format = png ? QByteArrayLiteral("png") : QImageReader::imageFormat(&buffer);
     if (format.isEmpty()) {
         throw PictureError(path, readerReason(QImageReader::UnsupportedFormatError));
     }
@@ -208,6 +216,7 @@ QImage decode(const QString& path, QSize expected) {
 
     buffer.seek(0);
     QImageReader reader(&buffer, format);
+    reader.setAutoDetectImageFormat(!png);
     const DecodeWarnings warnings;
     const QSize size = reader.size();
     if (!size.isValid()) {

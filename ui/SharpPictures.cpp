@@ -1,6 +1,7 @@
 #include "ui/SharpPictures.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include "ui/PictureFiles.h"
@@ -41,10 +42,15 @@ QPixmap builtInPictureFor(const QWidget& widget, const QString& name) {
 }
 
 QIcon programIcon() {
-    // On a screen of ratio 2, QIcon adds each icon_N@2x.png itself.
+    // Built from the decoded pictures: QIcon::addFile would probe every image format for each.
+    const bool sharp = qApp->devicePixelRatio() > 1.0;
     QIcon icon;
     for (int size : {16, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/images/icon_%1.png").arg(size));
+        const QString path = QStringLiteral(":/images/icon_%1.png").arg(size);
+        icon.addPixmap(loadPicture(path, {size, size}));
+        if (sharp) {
+            icon.addPixmap(loadPictureAt(path, 2.0, {size, size}));
+        }
     }
     return icon;
 }
