@@ -9,6 +9,7 @@
 #include "game/Urteil.h"
 #include "model/Dice.h"
 #include "model/GlobaleVari.h"
+#include "model/IsolatedName.h"
 #include "model/RandomSource.h"
 
 Mensch::Mensch(Runde& runde, OpponentTurns& gegner) : runde_(runde), gegner_(gegner) {}
@@ -20,8 +21,8 @@ void Mensch::cmd_wuerfeln_Click() {
     tisch.setControlEnabled(Control::cmd_wuerfeln, false);
 
     if (r.erster_wurf) {
-        tisch.sprechen("Hallo " + r.vari().spieler_name.at(seatHuman) + "! Fag an!", bubbleMiddle,
-                       1500);
+        tisch.sprechen("Hallo " + isolatedName(r.vari().spieler_name.at(seatHuman)) + "! Fag an!",
+                       bubbleMiddle, 1500);
         r.erster_wurf = false;
     }
     tisch.becher_schieben(4500, 5500);

@@ -4,6 +4,7 @@
 #include "game/Tisch.h"
 #include "model/GlobaleVari.h"
 #include "model/Int16.h"
+#include "model/IsolatedName.h"
 #include "model/RandomSource.h"
 
 Runde::Runde(Tisch& tisch, GlobaleVari& vari, RandomSource& random)
@@ -35,8 +36,9 @@ bool Runde::strafe_trinken(std::int16_t seat) {
         return false;
     }
 
-    tisch_.sprechen("Du hast verloren " + vari_.spieler_name.at(static_cast<std::size_t>(seat)),
-                    defeatBubble(seat), 2000);
+    tisch_.sprechen(
+        "Du hast verloren " + isolatedName(vari_.spieler_name.at(static_cast<std::size_t>(seat))),
+        defeatBubble(seat), 2000);
     tisch_.endMatch();
     return true;
 }

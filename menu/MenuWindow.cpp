@@ -15,6 +15,7 @@
 #include "menu/HelpLabel.h"
 #include "menu/HelpText.h"
 #include "menu/MenuEntry.h"
+#include "menu/NameValidator.h"
 #include "model/GlobaleVari.h"
 #include "model/MatchSettings.h"
 #include "ui/ErrorGuard.h"
@@ -248,7 +249,8 @@ void MenuWindow::buildWindowedControls() {
         const float top = 1200.0f + 480.0f * static_cast<float>(i);
         txt_spieler[i] = new QLineEdit(QString::fromUtf8(defaultNames[i]), this);
         placeTwips(txt_spieler[i], {3000, top, 1215, 285});
-        txt_spieler[i]->setMaxLength(22);
+        // The limit counts whole characters, which setMaxLength cannot: it counts UTF-16 units.
+        txt_spieler[i]->setValidator(new NameValidator(txt_spieler[i]));
         txt_spieler[i]->setFont(font);
         txt_spieler[i]->setObjectName(indexed("txt_spieler", i));
         QPalette p = txt_spieler[i]->palette();
@@ -415,7 +417,7 @@ void MenuWindow::lbl_menu_Click(std::int16_t index) {
 void MenuWindow::starten() {
     std::array<std::string, 4> names;
     for (std::size_t seat = 0; seat < names.size(); ++seat) {
-        names[seat] = txt_spieler[seat]->text().toStdString();
+        names[seat] = takenName(txt_spieler[seat]->text()).toStdString();
     }
     const Difficulty level = op_skill[0]->isChecked()   ? Difficulty::easy
                              : op_skill[1]->isChecked() ? Difficulty::medium

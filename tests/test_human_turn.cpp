@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "support/Isolated.h"
 #include "support/TurnStage.h"
 
 namespace {
@@ -238,9 +239,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("greeting");
         QTest::newRow("default name") << "Spieler 1"
-                                      << "Hallo Spieler 1! Fag an!";
+                                      << "Hallo " + isolated("Spieler 1") + "! Fag an!";
         QTest::newRow("empty name") << ""
-                                    << "Hallo ! Fag an!";
+                                    << "Hallo " + isolated("") + "! Fag an!";
     }
     void theGreetingComesBeforeTheFirstThrowOnly() {
         QFETCH(QString, name);
@@ -282,7 +283,7 @@ private slots:
                  QStringLiteral("zug_links"));
         const QStringList expected{"disable cmd_sehen",
                                    "disable cmd_wuerfeln",
-                                   say(1, 1500, "Hallo Spieler 1! Fag an!"),
+                                   say(1, 1500, "Hallo " + isolated("Spieler 1") + "! Fag an!"),
                                    "cup 4500 5500",
                                    "shake",
                                    "reseed",

@@ -15,6 +15,7 @@
 #include "game/table/TrinkAnimation.h"
 #include "model/Dice.h"
 #include "model/GlobaleVari.h"
+#include "model/IsolatedName.h"
 #include "model/MatchSettings.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
@@ -255,7 +256,7 @@ void GameWindow::Form_Load() {
     list_w->setCurrentIndex(0);
     runde_.erster_wurf = true;
     for (std::size_t seat = 0; seat < 4; ++seat) {
-        const QString name = QString::fromStdString(vari_.spieler_name[seat]);
+        const QString name = QString::fromStdString(isolatedName(vari_.spieler_name[seat]));
         lbl_playername[seat]->setCaption(name);
         shp_voll[seat]->setAccessibleName(QStringLiteral("Pegel: ") + name);
         lbl_aussage[seat]->setAccessibleDescription(QStringLiteral("Ansage: ") + name);

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// A player's name set apart from the sentence it is put into: between FIRST STRONG ISOLATE and
+// POP DIRECTIONAL ISOLATE, so right-to-left letters or an override inside the name never
+// reorder the game's own words around it. Text in and out is UTF-8.
+std::string isolatedName(const std::string& name);
