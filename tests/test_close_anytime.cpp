@@ -54,6 +54,24 @@ QString stateOf(GameWindow& table) {
     return parts.join(QLatin1Char('|'));
 }
 
+// Calls a function with the watched object when its deletion comes due, before it happens.
+class DeletionWatch : public QObject {
+public:
+    explicit DeletionWatch(std::function<void()> due) : due_(std::move(due)) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::DeferredDelete && due_) {
+            due_();
+            due_ = nullptr;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> due_;
+};
+
 struct Match {
     std::uint32_t seed;
     int level;
@@ -80,6 +98,11 @@ struct CloseRun {
         // After the close, no picture can be read: a load is reported as an error.
         const QString nowhere = QDir::temp().filePath(QStringLiteral("pluffern-no-gfx"));
 
+        DeletionWatch deletion([&] {
+            if (closedTable && stateOf(*closedTable) != tableAtClose) {
+                broken << QStringLiteral("the table changed after the close");
+            }
+        });
         bool closeWhenIdle = false;
         const auto closeAll = [&] {
             closed = true;
@@ -88,6 +111,7 @@ struct CloseRun {
             if (window) {
                 closedTable = run.navigator->game();
                 tableAtClose = stateOf(*closedTable);
+                closedTable->installEventFilter(&deletion);
             } else {
                 window = run.navigator->menu();
             }
@@ -117,6 +141,9 @@ struct CloseRun {
         bool matchOver = false;
         run.onIdle = [&] {
             GameWindow* table = run.navigator->game();
+            if (table && !table->isVisible()) {
+                table = nullptr;  // closed, its deletion due
+            }
             MenuWindow* menu = run.navigator->menu();
             if (closeWhenIdle) {
                 closeWhenIdle = false;
@@ -124,10 +151,6 @@ struct CloseRun {
                 return;
             }
             if (closed) {
-                if (closedTable && stateOf(*closedTable) != tableAtClose) {
-                    broken << QStringLiteral("the table changed after the close");
-                    closedTable = nullptr;
-                }
                 return;
             }
             if (!table && menu && !matchOver) {
@@ -168,8 +191,10 @@ struct CloseRun {
         if (!closedTable.isNull()) {
             broken << QStringLiteral("the closed table was not deleted");
         }
-        if (visibleWindows() != 0) {
-            broken << QStringLiteral("%1 windows left").arg(visibleWindows());
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<MenuWindow*>(window) || qobject_cast<GameWindow*>(window)) {
+                broken << QStringLiteral("a window is left: ") + window->metaObject()->className();
+            }
         }
         deleteGameWindows();
     }
