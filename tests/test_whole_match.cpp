@@ -13,103 +13,11 @@
 #include "model/Dice.h"
 #include "model/GlobaleVari.h"
 #include "model/RandomSource.h"
+#include "support/MatchWatch.h"
 #include "support/VirtualTime.h"
 #include "support/Windows.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
-
-namespace {
-
-QString claimName(int rank) {
-    return QString::fromUtf8(rankNames().at(static_cast<std::size_t>(rank)).data());
-}
-
-// What one match did, and the first broken rule seen, if any.
-struct Watch {
-    QString broken;
-    std::array<float, 4> gauges{};
-    std::array<int, 4> drinks{};
-    std::array<float, 4> drinkSize{};
-    int waits = 0;
-
-    void fail(const QString& what) {
-        if (broken.isEmpty()) {
-            broken = what;
-        }
-    }
-
-    // Checked at every wait: the table is the one window, nobody can click, the gauges only grow
-    // and by one drink at a time, and no announcement goes above "5er Pasch".
-    void duringPlay(GameWindow& table) {
-        ++waits;
-        if (visibleWindows() != 1 || !table.isVisible()) {
-            fail(QStringLiteral("not the table alone while play runs"));
-        }
-        if (!enabledControls(table).isEmpty()) {
-            fail(QStringLiteral("enabled during play: ") + enabledControls(table));
-        }
-        for (std::int16_t seat = 0; seat < 4; ++seat) {
-            const float now = table.gaugeLength(seat);
-            if (now != gauges[seat]) {
-                if (now != gauges[seat] + drinkSize[seat]) {
-                    fail(QStringLiteral("gauge %1 went from %2 to %3")
-                             .arg(seat)
-                             .arg(gauges[seat])
-                             .arg(now));
-                }
-                ++drinks[seat];
-                gauges[seat] = now;
-            }
-        }
-        const Runde& runde = table.runde();
-        if (runde.ansage > highestClaim || runde.vorgabe > highestClaim) {
-            fail(QStringLiteral("announced rank %1").arg(runde.ansage));
-        }
-        for (const Label* label : table.lbl_aussage) {
-            const QString shown = label->caption();
-            bool known = shown.isEmpty();
-            for (int rank = 0; rank <= highestClaim && !known; ++rank) {
-                known = shown == claimName(rank);
-            }
-            if (!known) {
-                fail(QStringLiteral("announcement label shows ") + shown);
-            }
-        }
-    }
-
-    // Checked whenever a click has run to its end and the match goes on: the controls are one
-    // of the human's three states, and the round agrees with it.
-    void humanCanAct(GameWindow& table) {
-        if (visibleWindows() != 1) {
-            fail(QStringLiteral("%1 windows while the human acts").arg(visibleWindows()));
-        }
-        const Runde& runde = table.runde();
-        const QString controls = enabledControls(table);
-        if (controls == QLatin1String("cmd_wuerfeln")) {
-            if (runde.vorgabe != noClaim) {
-                fail(QStringLiteral("the human begins a round with a claim to beat"));
-            }
-            for (const Label* label : table.lbl_aussage) {
-                if (!label->caption().isEmpty()) {
-                    fail(QStringLiteral("a new round shows an old announcement"));
-                }
-            }
-        } else if (controls == QLatin1String("cmd_wuerfeln cmd_sehen")) {
-            if (runde.vorgabe != runde.ansage || runde.ansage < runde.wurf ||
-                table.lbl_aussage[3]->caption() != claimName(runde.ansage)) {
-                fail(QStringLiteral("the right's announcement is not what the human judges"));
-            }
-        } else if (controls == QLatin1String("list_w cmd_sag")) {
-            if (table.list_w->currentIndex() != runde.wurf || !table.img_pils->isVisible()) {
-                fail(QStringLiteral("the throw is not offered on view"));
-            }
-        } else {
-            fail(QStringLiteral("the human can use: ") + controls);
-        }
-    }
-};
-
-}  // namespace
 
 class WholeMatchTest : public QObject {
     Q_OBJECT
