@@ -42,5 +42,13 @@ struct GfxCopy {
         QVERIFY(pixel.save(dir.filePath(name)));
     }
 
+    // The file becomes a flat grey picture of its own size and format, quicker to read.
+    void flatten(const QString& name) {
+        const QString path = dir.filePath(name);
+        QImage flat(QImage(path).size(), QImage::Format_Grayscale8);
+        flat.fill(128);
+        QVERIFY(flat.save(path, nullptr, 10));
+    }
+
     QTemporaryDir dir;
 };

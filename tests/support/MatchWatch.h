@@ -21,6 +21,8 @@ struct Watch {
     std::array<int, 4> drinks{};
     std::array<float, 4> drinkSize{};
     int waits = 0;
+    // The player may have picked another entry since the throw offered its own.
+    bool listTouched = false;
 
     void fail(const QString& what) {
         if (broken.isEmpty()) {
@@ -91,7 +93,8 @@ struct Watch {
                 fail(QStringLiteral("the right's announcement is not what the human judges"));
             }
         } else if (controls == QLatin1String("list_w cmd_sag")) {
-            if (table.list_w->currentIndex() != runde.wurf || !table.img_pils->isVisible()) {
+            if ((!listTouched && table.list_w->currentIndex() != runde.wurf) ||
+                !table.img_pils->isVisible()) {
                 fail(QStringLiteral("the throw is not offered on view"));
             }
         } else {
