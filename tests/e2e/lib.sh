@@ -1,4 +1,4 @@
-# Helpers for the end-to-end tests; they run under xvfb-run with a real X server.
+# Helpers for the end-to-end tests; they run under e2e/run.sh with a real X server.
 
 fail() {
     echo "FAIL: $*" >&2
