@@ -6,3 +6,7 @@
 // POP DIRECTIONAL ISOLATE, so right-to-left letters or an override inside the name never
 // reorder the game's own words around it. Text in and out is UTF-8.
 std::string isolatedName(const std::string& name);
+
+// The text with the isolate marks of its names taken out, as a screen reader reads it: a name
+// never holds isolate marks of its own.
+std::string withoutIsolation(std::string text);

@@ -44,7 +44,8 @@ public:
     bool chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < p; }
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
-    // One click or key somewhere on the window. Quitting is left out: it ends the program.
+    // One click or key somewhere on the window. Quitting is left out: it ends the program. On
+    // the start screen, the spared entry quits, and so does Escape.
     void poke(QWidget& window, const QWidget* spared = nullptr) {
         if (chance(0.3)) {
             static const std::array<Qt::Key, 12> keys{
@@ -52,7 +53,13 @@ public:
                 Qt::Key_Up,   Qt::Key_Down,    Qt::Key_Home,  Qt::Key_End,
                 Qt::Key_Left, Qt::Key_Escape,  Qt::Key_A,     Qt::Key_Backspace};
             QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
-            QTest::keyClick(target, keys[static_cast<std::size_t>(below(keys.size()))]);
+            const Qt::Key key = keys[static_cast<std::size_t>(below(keys.size()))];
+            const bool quits =
+                spared && (key == Qt::Key_Escape ||
+                           (target == spared && (key == Qt::Key_Space || key == Qt::Key_Return)));
+            if (!quits) {
+                QTest::keyClick(target, key);
+            }
             return;
         }
         const QList<QWidget*> controls = window.findChildren<QWidget*>();

@@ -256,8 +256,11 @@ void GameWindow::Form_Load() {
     list_w->setCurrentIndex(0);
     runde_.erster_wurf = true;
     for (std::size_t seat = 0; seat < 4; ++seat) {
-        const QString name = QString::fromStdString(isolatedName(vari_.spieler_name[seat]));
-        lbl_playername[seat]->setCaption(name);
+        // Shown apart from the text around it; read as it is.
+        lbl_playername[seat]->setCaption(
+            QString::fromStdString(isolatedName(vari_.spieler_name[seat])));
+        const QString name = QString::fromStdString(vari_.spieler_name[seat]);
+        lbl_playername[seat]->setAccessibleName(name);
         shp_voll[seat]->setAccessibleName(QStringLiteral("Pegel: ") + name);
         lbl_aussage[seat]->setAccessibleDescription(QStringLiteral("Ansage: ") + name);
     }
@@ -322,9 +325,10 @@ void GameWindow::sprechen(const std::string& text, std::int16_t bubble, std::int
     // The bubble's tail shows who speaks; a screen reader says it.
     const std::size_t speaker = static_cast<std::size_t>(bubble) + 1;
     if (speaker < lbl_playername.size()) {
-        lbl_speak->setAccessibleDescription(lbl_playername[speaker]->caption() +
+        lbl_speak->setAccessibleDescription(lbl_playername[speaker]->accessibleName() +
                                             QStringLiteral(" sagt"));
     }
+    lbl_speak->setAccessibleName(QString::fromStdString(withoutIsolation(text)));
     sprecher_->sprechen(QString::fromStdString(text), bubble, ms);
 }
 
