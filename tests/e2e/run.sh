@@ -2,26 +2,40 @@
 # Runs an end-to-end script on an X server of its own with a private session bus, and leaves no
 # process behind: Usage: run.sh <width>x<height>x<depth> <script> [arguments...]
 #
-# Xvfb picks a free display itself (-displayfd), so suites running side by side never collide
-# on a display number. The script runs in a session of its own; whatever it started and left
+# Xvfb takes a display only if it is free, so suites running side by side never collide on a
+# display number. The script runs in a session of its own; whatever it started and left
 # running is ended with it, and so is the X server.
 set -uo pipefail
 screen=$1
 shift
 
+# Xvfb says on file descriptor 3 when it is ready. Display numbers are tried from a random
+# one above 100: low numbers are where scripts that clear a display's socket before starting
+# their own server strike.
 displayfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$displayfile" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 200); do
-    [ -s "$displayfile" ] && break
-    kill -0 $xvfb 2>/dev/null || break
-    sleep 0.05
+display=
+for attempt in $(seq 20); do
+    candidate=$((100 + (RANDOM % 800)))
+    # -noreset: the server stays up between two runs of the game; a reset when the last client
+    # leaves would refuse the next game's connection while it lasts.
+    Xvfb ":$candidate" -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
+        3>"$displayfile" 2>/dev/null &
+    xvfb=$!
+    for _ in $(seq 200); do
+        [ -s "$displayfile" ] && break
+        kill -0 $xvfb 2>/dev/null || break
+        sleep 0.05
+    done
+    if [ -s "$displayfile" ] && kill -0 $xvfb 2>/dev/null; then
+        display=$(head -n 1 "$displayfile")
+        break
+    fi
+    kill $xvfb 2>/dev/null
+    wait $xvfb 2>/dev/null
 done
-display=$(head -n 1 "$displayfile")
 rm -f "$displayfile"
 if [ -z "$display" ]; then
     echo "FAIL: Xvfb did not start" >&2
-    kill $xvfb 2>/dev/null
     exit 1
 fi
 
