@@ -55,11 +55,13 @@ QString cleaned(const QString& text, int& pos) {
 // The starts of the text's grapheme clusters, and its length at the end.
 QList<qsizetype> characterBoundaries(const QString& text) {
     QList<qsizetype> boundaries{0};
+    qsizetype end = 0;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     while (finder.toNextBoundary() > 0) {
-        boundaries << finder.position();
+        end = finder.position();
+        boundaries << end;
     }
-    if (boundaries.last() != text.size()) {
+    if (end != text.size()) {
         boundaries << text.size();
     }
     return boundaries;
@@ -101,7 +103,7 @@ qsizetype characterCount(const QString& text) {
 }
 
 QString takenName(const QString& text) {
-    const QString name = withoutNonText(text);
+    QString name = withoutNonText(text);
     const QList<qsizetype> boundaries = characterBoundaries(name);
     if (boundaries.size() - 1 <= NameValidator::maxCharacters) {
         return name;

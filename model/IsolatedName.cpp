@@ -1,20 +1,31 @@
 #include "model/IsolatedName.h"
 
+#include <array>
+
 namespace {
 
-constexpr const char* firstStrongIsolate = "\u2068";
-constexpr const char* popDirectionalIsolate = "\u2069";
+// U+2068 FIRST STRONG ISOLATE and U+2069 POP DIRECTIONAL ISOLATE in UTF-8, spelt as bytes: in
+// the source they would reorder the line.
+using Mark = std::array<char, 3>;
+constexpr Mark firstStrongIsolate{'\xE2', '\x81', '\xA8'};
+constexpr Mark popDirectionalIsolate{'\xE2', '\x81', '\xA9'};
+
+std::string spelt(const Mark& mark) {
+    return {mark.begin(), mark.end()};
+}
 
 }  // namespace
 
 std::string isolatedName(const std::string& name) {
-    return firstStrongIsolate + name + popDirectionalIsolate;
+    return spelt(firstStrongIsolate) + name + spelt(popDirectionalIsolate);
 }
 
 std::string withoutIsolation(std::string text) {
-    for (const std::string mark : {firstStrongIsolate, popDirectionalIsolate}) {
-        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
-            text.erase(at, mark.size());
+    for (const Mark& mark : {firstStrongIsolate, popDirectionalIsolate}) {
+        const std::string_view bytes(mark.data(), mark.size());
+        for (std::size_t at = text.find(bytes); at != std::string::npos;
+             at = text.find(bytes, at)) {
+            text.erase(at, bytes.size());
         }
     }
     return text;
