@@ -13,7 +13,9 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$log" "$XDG_RUNTIME_DIR"' EXIT
 
-strace -f -qq -o "$log" -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,ftruncate \
+# LeakSanitizer cannot work under ptrace: in a sanitizer build this one run goes without it (the
+# other scripts run the game with it).
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o "$log" -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,ftruncate \
     "$exe" &
 game=$!
 
@@ -21,9 +23,14 @@ wait_for_windows 1
 menu=$(pluffern_windows)
 click_at "$menu" 556 296   # ">": bottle 2
 click_at "$menu" 52 88     # Start
-wait_for_windows 1
-table=$(pluffern_windows)
-[ "$table" != "$menu" ] || fail "no game table opened"
+# Traced, and in a sanitizer build, the table can take a few seconds to come.
+table=$menu
+for _ in $(seq 100); do
+    table=$(pluffern_windows)
+    [ "$(wc -w <<<"$table")" -eq 1 ] && [ "$table" != "$menu" ] && break
+    sleep 0.1
+done
+[ "$(wc -w <<<"$table")" -eq 1 ] && [ "$table" != "$menu" ] || fail "no game table opened"
 click_at "$table" 280 476  # "würfeln"
 sleep 3
 "$wm_close" "$table"

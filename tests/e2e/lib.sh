@@ -69,3 +69,11 @@ expect_clean_exit() {
     wait "$1" || status=$?
     [ "$status" -eq 0 ] || fail "$2 ended the program with status $status"
 }
+
+# True when output $1 ends in the intermittent crash of LeakSanitizer's own tracer at the exit of
+# a program that had real windows: "Tracer caught signal 11" and then LeakSanitizer's fatal
+# error. The leak check did not run; nothing was found.
+lsan_tracer_crashed() {
+    grep -q '^Tracer caught signal 11: ' <<<"$1" &&
+        grep -q '==LeakSanitizer has encountered a fatal error\.$' <<<"$1"
+}

@@ -4,6 +4,7 @@
 # keeps back while nobody listens.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
 exe=$1
 in_process=$2
 
@@ -20,7 +21,12 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Debian's pyatspi is built for the system's Python.
 /usr/bin/python3 "$here/screen_reader.py" "$exe"
 
-output=$(QT_QPA_PLATFORM=xcb "$in_process" 2>&1) || { echo "$output"; exit 1; }
+output=$(QT_QPA_PLATFORM=xcb "$in_process" 2>&1) || {
+    # LeakSanitizer's tracer can crash at exit after real windows: the check is run again.
+    lsan_tracer_crashed "$output" || { echo "$output"; exit 1; }
+    echo "LeakSanitizer's tracer crashed at exit ('Tracer caught signal 11'): running again"
+    output=$(QT_QPA_PLATFORM=xcb "$in_process" 2>&1) || { echo "$output"; exit 1; }
+}
 if grep -q '^SKIP' <<<"$output"; then
     echo "$output"
     echo "FAIL: the in-process test skipped its event checks on a listening bus" >&2
