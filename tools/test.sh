@@ -12,7 +12,7 @@ ctest --test-dir "$here/build" --output-on-failure -j"$(nproc)"
 
 "$here/tools/setup.sh" "$here/build-sanitize" -DPLUFFERN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 # Leak detection on, undefined behaviour fatal. The soak plays 400 of its 2,000 matches here:
-# the sanitizers make every match about three times slower.
+# under the sanitizers a match takes about eight times as long.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     PLUFFERN_SOAK_MATCHES=400 \
     ctest --test-dir "$here/build-sanitize" --output-on-failure -j"$(nproc)"
