@@ -121,16 +121,24 @@ def steps():
     if table is None:
         fail("the table never came up")
         return
+    # A 2-1 or a double six leaves the human nothing to announce: the opponents play on and
+    # "würfeln" comes back, so throw again then. The greeting, slide and shake take about 3.7 s.
     press(find(table, "push button", "würfeln"))
-    # The greeting, the cup's slide and shake take about 3.7 s.
-    deadline = time.time() + 15
+    pressed_at = time.time()
+    deadline = pressed_at + 60
     while time.time() < deadline:
         yield 250
         aussagen = find(table, "push button", "aussagen")
         if aussagen is not None and aussagen.getState().contains(pyatspi.STATE_SENSITIVE):
             break
+        wuerfeln = find(table, "push button", "würfeln")
+        if (time.time() - pressed_at > 1 and wuerfeln is not None
+                and wuerfeln.getState().contains(pyatspi.STATE_SENSITIVE)):
+            print("no claim to make after this throw; throwing again", flush=True)
+            press(wuerfeln)
+            pressed_at = time.time()
     else:
-        fail('"aussagen" never became usable after the throw')
+        fail('"aussagen" never became usable after a throw')
 
     print("The table after a throw, as a screen reader reads it:")
     lines = []
