@@ -12,6 +12,7 @@
 #include "menu/MenuEntry.h"
 #include "model/Dice.h"
 #include "model/GlobaleVari.h"
+#include "support/MainLoop.h"
 #include "support/NoWaiter.h"
 #include "support/ScriptedRandom.h"
 #include "support/VirtualTime.h"
@@ -47,15 +48,6 @@ private:
     std::size_t next_ = 0;
     std::mt19937 engine_{7};
 };
-
-// Runs the program's main loop until something ends it; a loop that keeps running fails.
-int runMainLoop() {
-    QTimer failsafe;
-    failsafe.setSingleShot(true);
-    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    failsafe.start(5000);
-    return QCoreApplication::exec();
-}
 
 // Where Tab first reaches the entry, counted from the first name field.
 int tabsTo(std::size_t entry) {

@@ -11,6 +11,7 @@
 #include "menu/HelpLabel.h"
 #include "menu/MenuEntry.h"
 #include "model/GlobaleVari.h"
+#include "support/MainLoop.h"
 #include "support/NoWaiter.h"
 #include "support/Pixels.h"
 #include "support/ScriptedRandom.h"
@@ -107,15 +108,6 @@ QStringList logged(const char* verb, const QWidgetList& controls) {
         lines << QLatin1String(verb) + ' ' + control->objectName();
     }
     return lines;
-}
-
-// Runs the program's main loop until something ends it; a loop that keeps running fails.
-int runMainLoop() {
-    QTimer failsafe;
-    failsafe.setSingleShot(true);
-    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    failsafe.start(5000);
-    return QCoreApplication::exec();
 }
 
 // The rows of the moves over the start screen, for plain moves or moves with a button held.
