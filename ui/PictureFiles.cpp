@@ -270,17 +270,21 @@ QPixmap loadPicture(const QString& path, QSize size) {
     if (!path.startsWith(QLatin1Char(':'))) {
         return QPixmap::fromImage(decode(path, size));
     }
-    // A picture built into the program never changes: it is decoded once.
-    static QHash<QString, QImage> builtIn;
+    // A picture built into the program never changes: it is decoded once and held once, as the
+    // pixmap every caller shares (a decoded image beside it would double what stays resident).
+    static QHash<QString, QPixmap> builtIn;
     auto found = builtIn.constFind(path);
     if (found == builtIn.constEnd()) {
-        found = builtIn.insert(path, decode(path, {}));
+        if (builtIn.isEmpty()) {
+            qAddPostRoutine([] { builtIn.clear(); });
+        }
+        found = builtIn.insert(path, QPixmap::fromImage(decode(path, {})));
     }
     if (size.isValid() && found->size() != size) {
         throw PictureError(path, QStringLiteral("Das Bild hat %1 Pixel statt %2")
                                      .arg(pixels(found->size()), pixels(size)));
     }
-    return QPixmap::fromImage(*found);
+    return *found;
 }
 
 QPixmap builtInPicture(const QString& name) {
