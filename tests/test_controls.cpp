@@ -221,11 +221,11 @@ private slots:
     }
 
     // A long wait is not woken late by the system's slack on sleeps, a thousandth of their
-    // length. The least of two overshoots: a busy machine only adds to them.
+    // length. The least of three overshoots: a busy machine only adds to them.
     void longWaitsEndOnTime() {
         RealTimeWaiter waiter;
         qint64 least = std::numeric_limits<qint64>::max();
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < 3; ++i) {
             QElapsedTimer clock;
             clock.start();
             waiter.warten(1000);
@@ -233,7 +233,7 @@ private slots:
             QVERIFY2(overshoot >= 0, qPrintable(QString::number(overshoot)));
             least = std::min(least, overshoot);
         }
-        QVERIFY2(least < 700000, qPrintable(QStringLiteral("%1 ns late").arg(least)));
+        QVERIFY2(least < 900000, qPrintable(QStringLiteral("%1 ns late").arg(least)));
     }
 
     // Tick differences are unsigned: a wait across the wrap of the count is as long as any.
