@@ -12,6 +12,7 @@
 #include "game/speech/Sprecher.h"
 #include "game/speech/Warten.h"
 #include "game/table/Becher.h"
+#include "game/table/ClaimList.h"
 #include "game/table/TrinkAnimation.h"
 #include "model/Dice.h"
 #include "model/GlobaleVari.h"
@@ -164,7 +165,7 @@ void GameWindow::buildControls() {
     lbl_speak->setTextColor(nameColour);
     lbl_speak->hide();
 
-    list_w = new QComboBox(this);
+    list_w = new ClaimList(focusMark, this);
     placeTwips(list_w, {120, 6960, 2415, 315});
     list_w->setEditable(false);
     list_w->setFont(smallFont);
@@ -177,11 +178,6 @@ void GameWindow::buildControls() {
         listColours.setColor(QPalette::Disabled, role, disabledListText);
     }
     list_w->setPalette(listColours);
-    // The widget style draws no focus frame that shows on black.
-    list_w->setStyleSheet(
-        QStringLiteral(
-            "QComboBox:focus { border: 2px dotted %1; background-color: black; color: white; }")
-            .arg(focusMark.name()));
     // The open list is a window of its own, which takes no colours from the box unless told.
     list_w->view()->setPalette(listColours);
     for (std::int16_t rank = 0; rank < claimCount; ++rank) {

@@ -1,0 +1,20 @@
+#include "game/table/ClaimList.h"
+
+#include <QPainter>
+#include <QPen>
+
+ClaimList::ClaimList(const QColor& focusMark, QWidget* parent)
+    : QComboBox(parent), focusMark_(focusMark) {}
+
+void ClaimList::paintEvent(QPaintEvent* event) {
+    QComboBox::paintEvent(event);
+    if (!hasFocus()) {
+        return;
+    }
+    constexpr int width = 2;
+    QPainter painter(this);
+    painter.setPen(QPen(focusMark_, width, Qt::DotLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    // A pen of even width straddles its line: inset by half of it, the outline lies inside.
+    painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+}
