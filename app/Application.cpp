@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 
 #include "ui/SharpPictures.h"
 
@@ -10,4 +11,10 @@ void setUpApplication() {
     // into ">".
     QApplication::setLayoutDirection(Qt::LeftToRight);
     QApplication::setWindowIcon(programIcon());
+    // The style caches what it draws under keys that carry each palette's serial number, and
+    // every window sets palettes of its own: nothing is drawn from a closed window's entries,
+    // and Qt keeps each entry's key for good, even after QPixmapCache::clear(). Without the
+    // cache the style draws its few controls afresh, and a long evening of matches stays the
+    // size of the first.
+    QPixmapCache::setCacheLimit(0);
 }

@@ -1,25 +1,11 @@
 #include "app/Navigator.h"
 
-#include <QPixmapCache>
-
 #include "game/speech/Warten.h"
-
-namespace {
-
-// The style caches what it draws under the palette's key; every window sets palettes of its
-// own, so nothing the last window cached is drawn again and it would pile up to the cache's
-// limit over the matches.
-void dropLastWindowsDrawings() {
-    QPixmapCache::clear();
-}
-
-}  // namespace
 
 Navigator::Navigator(GlobaleVari& vari, RandomSource& random, WaiterFactory makeWaiter)
     : vari_(vari), random_(random), makeWaiter_(std::move(makeWaiter)) {}
 
 MenuWindow* Navigator::showMenu() {
-    dropLastWindowsDrawings();
     auto* window = new MenuWindow(vari_);
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &MenuWindow::startChosen, this, &Navigator::startMatch);
@@ -29,7 +15,6 @@ MenuWindow* Navigator::showMenu() {
 }
 
 void Navigator::startMatch() {
-    dropLastWindowsDrawings();
     // The settings are written; the table's load step reads them.
     auto* window = new GameWindow(vari_, random_, makeWaiter_());
     connect(window, &GameWindow::matchLost, this, &Navigator::showMenu);
