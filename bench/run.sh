@@ -8,4 +8,10 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     PLUFFERN_TEST_PACKAGES=1 "$here/tools/setup.sh" "$build"
 fi
 cmake --build "$build" --target pluffern_bench -j"$(nproc)"
-exec xvfb-run -a -s "-screen 0 1024x768x24" "$build/bin/pluffern_bench" "$@"
+# Qt warns once in every process it starts when there is none.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
+    trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+fi
+xvfb-run -a -s "-screen 0 1024x768x24" "$build/bin/pluffern_bench" "$@"
