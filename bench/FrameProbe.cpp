@@ -3,6 +3,8 @@
 //   frame <ns> <class> <x> <y>   a window's first frame is painted and flushed to the screen;
 //                                its class and its top-left corner on the screen
 //   click <ns>                   a left button's release reached a window
+// With PLUFFERN_PROBE_QUIT set, the program ends at its first frame, for profiling its start-up
+// alone (perf stat, perf record).
 // The program is not changed: the probe hooks into QCoreApplication's start-up.
 
 #include <unistd.h>
@@ -30,15 +32,22 @@ void writeLine(int fd, std::string line) {
 
 void installProbe() {
     const char* fdName = std::getenv("PLUFFERN_PROBE_FD");
-    if (!fdName) {
+    const bool quit = std::getenv("PLUFFERN_PROBE_QUIT") != nullptr;
+    if (!fdName && !quit) {
         return;
     }
-    const int fd = std::atoi(fdName);
+    const int fd = fdName ? std::atoi(fdName) : -1;
     auto* probe = new FirstFrame(
-        [fd](QWidget& window, std::int64_t ns) {
-            const QPoint corner = window.mapToGlobal(QPoint(0, 0));
-            writeLine(fd, "frame " + std::to_string(ns) + " " + window.metaObject()->className() +
-                              " " + std::to_string(corner.x()) + " " + std::to_string(corner.y()));
+        [fd, quit](QWidget& window, std::int64_t ns) {
+            if (fd >= 0) {
+                const QPoint corner = window.mapToGlobal(QPoint(0, 0));
+                writeLine(fd, "frame " + std::to_string(ns) + " " +
+                                  window.metaObject()->className() + " " +
+                                  std::to_string(corner.x()) + " " + std::to_string(corner.y()));
+            }
+            if (quit) {
+                std::_Exit(0);
+            }
         },
         [fd](std::int64_t ns) { writeLine(fd, "click " + std::to_string(ns)); });
     probe->setParent(QCoreApplication::instance());
