@@ -29,6 +29,7 @@
 #include "model/GlobaleVari.h"
 #include "model/MatchSettings.h"
 #include "model/RandomSource.h"
+#include "support/RandomPlayer.h"
 #include "support/VirtualTime.h"
 #include "support/Windows.h"
 #include "ui/Fonts.h"
@@ -99,22 +100,6 @@ GameWindow* shownTable(Frames& frames, GlobaleVari& vari, RandomSource& random) 
     frames.waitPainted(*table);
     Frames::settle(300);
     return table;
-}
-
-// A player who believes, bluffs and uncovers at random.
-void playOneClick(GameWindow& table, std::mt19937& human) {
-    std::uniform_real_distribution<double> chance(0.0, 1.0);
-    if (table.cmd_sehen->isEnabled() && chance(human) < 0.5) {
-        table.cmd_sehen->click();
-    } else if (table.cmd_sag->isEnabled()) {
-        if (chance(human) < 0.4) {
-            table.list_w->setCurrentIndex(
-                std::uniform_int_distribution<int>(0, highestClaim)(human));
-        }
-        table.cmd_sag->click();
-    } else {
-        table.cmd_wuerfeln->click();
-    }
 }
 
 double percentile(std::vector<double> values, double p) {
@@ -245,7 +230,7 @@ int measureChainCpu(double seconds, int minDrinks, int seed) {
     const std::int64_t start = monotonicNs();
     // At least one click: a throw, the cup's slide and shake, maybe a chain.
     do {
-        playOneClick(*table, human);
+        clickAtRandom(*table, human);
         ++clicks;
         for (std::int16_t seat = 0; table && seat < 4; ++seat) {
             if (table->gaugeLength(seat) != gauges[seat]) {
@@ -306,7 +291,7 @@ int measureMatchMemory(int matches) {
         QPointer<GameWindow> table(navigator.game());
         QCoreApplication::processEvents();
         while (table && table->isVisible()) {
-            playOneClick(*table, human);
+            clickAtRandom(*table, human);
             QCoreApplication::processEvents();
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -8,6 +8,7 @@
 #include "menu/MenuEntry.h"
 #include "support/FatalErrors.h"
 #include "support/MatchRun.h"
+#include "support/RandomPlayer.h"
 #include "support/TableSnapshot.h"
 #include "ui/PictureFiles.h"
 
@@ -171,18 +172,7 @@ struct CloseRun {
                 }
                 return;
             }
-            std::uniform_real_distribution<double> chance(0.0, 1.0);
-            if (table->cmd_sehen->isEnabled() && chance(human) < 0.5) {
-                table->cmd_sehen->click();
-            } else if (table->cmd_sag->isEnabled()) {
-                if (chance(human) < 0.4) {
-                    table->list_w->setCurrentIndex(
-                        std::uniform_int_distribution<int>(0, highestClaim)(human));
-                }
-                table->cmd_sag->click();
-            } else if (table->cmd_wuerfeln->isEnabled()) {
-                table->cmd_wuerfeln->click();
-            }
+            clickAtRandom(*table, human);
         };
         status = run.exec();
         setGfxDirectory({});

@@ -1,16 +1,14 @@
 #include <QtTest>
 
-#include <QComboBox>
 #include <QPointer>
-#include <QPushButton>
 #include <random>
 
 #include "app/Application.h"
 #include "app/Navigator.h"
 #include "game/table/GameWindow.h"
 #include "menu/MenuWindow.h"
-#include "model/Dice.h"
 #include "model/GlobaleVari.h"
+#include "support/RandomPlayer.h"
 #include "support/VirtualTime.h"
 #include "support/Windows.h"
 
@@ -37,26 +35,14 @@ std::size_t heapInUse() {
 #endif
 }
 
-// One match from the start screen's Start to the defeat line, in virtual time, by a player
-// who believes, bluffs and uncovers at random.
+// One match from the start screen's Start to the defeat line, in virtual time.
 void playMatch(Navigator& navigator, std::mt19937& player) {
     navigator.menu()->lbl_menu_Click(0);
     QPointer<GameWindow> table(navigator.game());
     QVERIFY(table);
-    std::uniform_real_distribution<double> chance(0.0, 1.0);
     for (int click = 0; table && table->isVisible(); ++click) {
         QVERIFY2(click < 10000, "the match does not end");
-        if (table->cmd_sehen->isEnabled() && chance(player) < 0.5) {
-            table->cmd_sehen->click();
-        } else if (table->cmd_sag->isEnabled()) {
-            if (chance(player) < 0.4) {
-                table->list_w->setCurrentIndex(
-                    std::uniform_int_distribution<int>(0, highestClaim)(player));
-            }
-            table->cmd_sag->click();
-        } else {
-            table->cmd_wuerfeln->click();
-        }
+        clickAtRandom(*table, player);
         QCoreApplication::processEvents();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -14,6 +14,7 @@
 #include "model/GlobaleVari.h"
 #include "model/RandomSource.h"
 #include "support/MatchWatch.h"
+#include "support/RandomPlayer.h"
 #include "support/VirtualTime.h"
 #include "support/Windows.h"
 #include "ui/Label.h"
@@ -75,24 +76,13 @@ private slots:
         int uncovered = 0;
         int announced = 0;
         QPointer<GameWindow> alive(table);
-        std::uniform_real_distribution<double> chance(0.0, 1.0);
         while (alive && alive->isVisible() && clicks < 100000) {
             watch.humanCanAct(*table);
             QVERIFY2(watch.broken.isEmpty(), qPrintable(watch.broken));
             ++clicks;
-            if (table->cmd_sehen->isEnabled() && chance(human) < 0.5) {
-                ++uncovered;
-                table->cmd_sehen->click();
-            } else if (table->cmd_sag->isEnabled()) {
-                ++announced;
-                if (chance(human) < 0.4) {
-                    table->list_w->setCurrentIndex(
-                        std::uniform_int_distribution<int>(0, highestClaim)(human));
-                }
-                table->cmd_sag->click();
-            } else {
-                table->cmd_wuerfeln->click();
-            }
+            const Control clicked = clickAtRandom(*table, human);
+            uncovered += clicked == Control::cmd_sehen ? 1 : 0;
+            announced += clicked == Control::cmd_sag ? 1 : 0;
         }
         QVERIFY2(watch.broken.isEmpty(), qPrintable(watch.broken));
         QVERIFY(uncovered > 0);
