@@ -97,6 +97,24 @@ double value(const std::map<std::string, std::vector<double>>& values, const std
     return found->second.front();
 }
 
+// An in-process measurement run again in a fresh process each time: the median of each key, in
+// the form value() reads.
+std::map<std::string, std::vector<double>> medians(const std::vector<std::string>& args, int runs) {
+    std::map<std::string, std::vector<double>> all;
+    for (int i = 0; i < runs; ++i) {
+        for (const auto& [key, values] : inProcess(args, 30000)) {
+            all[key].push_back(values.front());
+        }
+    }
+    for (auto& [key, values] : all) {
+        if (values.size() != static_cast<std::size_t>(runs)) {
+            throw std::runtime_error("the in-process measurement gave no " + key + " in a run");
+        }
+        values = {median(values)};
+    }
+    return all;
+}
+
 struct Report {
     bool judge = true;
     int missed = 0;
@@ -211,19 +229,12 @@ int run(const Plan& plan) {
                 fmt("%.2f x bare, ", game / bare) + fmt("%.2f x text floor", game / text),
                 "<= 1.10 x text", game / text, 1.10);
 
-    std::vector<double> application, setUp, menuCreation, menuPaint;
-    for (int i = 0; i < plan.creations; ++i) {
-        const auto t = inProcess({"menu"}, 30000);
-        application.push_back(value(t, "application_ms"));
-        setUp.push_back(value(t, "setup_ms"));
-        menuCreation.push_back(value(t, "menu_creation_ms"));
-        menuPaint.push_back(value(t, "menu_paint_ms"));
-    }
+    const auto menu = medians({"menu"}, plan.creations);
     std::printf("  in-process, fresh process each, median of %d:\n", plan.creations);
-    report.info("  QApplication", fmt("%.1f ms", median(application)));
-    report.info("  set-up with the program's icon", fmt("%.1f ms", median(setUp)));
-    report.info("  start screen's creation", fmt("%.1f ms", median(menuCreation)));
-    report.info("  show to first painted frame", fmt("%.1f ms", median(menuPaint)));
+    report.info("  QApplication", fmt("%.1f ms", value(menu, "application_ms")));
+    report.info("  set-up with the program's icon", fmt("%.1f ms", value(menu, "setup_ms")));
+    report.info("  start screen's creation", fmt("%.1f ms", value(menu, "menu_creation_ms")));
+    report.info("  show to first painted frame", fmt("%.1f ms", value(menu, "menu_paint_ms")));
 
     const double table = median(l.table);
     report.title(
@@ -235,21 +246,16 @@ int run(const Plan& plan) {
                     fmt("max %.1f ms", *std::max_element(l.table.begin(), l.table.end())),
                 "<= 50 ms", table, 50.0);
 
-    std::vector<double> creation, paint, pictures, fonts;
-    for (int i = 0; i < plan.creations; ++i) {
-        const auto t = inProcess({"table"}, 30000);
-        creation.push_back(value(t, "creation_ms"));
-        paint.push_back(value(t, "paint_ms"));
-        pictures.push_back(value(t, "pictures_ms"));
-        fonts.push_back(value(inProcess({"fonts"}, 30000), "fonts_ms"));
-    }
+    const auto tableParts = medians({"table"}, plan.creations);
+    const auto fonts = medians({"fonts"}, plan.creations);
     std::printf("  in-process, fresh process each, median of %d:\n", plan.creations);
-    report.info("  creation step (new GameWindow)", fmt("%.1f ms", median(creation)),
-                "incl. reading its pictures");
-    report.info("  its pictures, read once more", fmt("%.1f ms", median(pictures)),
+    report.info("  creation step (new GameWindow)",
+                fmt("%.1f ms", value(tableParts, "creation_ms")), "incl. reading its pictures");
+    report.info("  its pictures, read once more", fmt("%.1f ms", value(tableParts, "pictures_ms")),
                 "8 built in + the glass from gfx/");
-    report.info("  its fonts, first use", fmt("%.1f ms", median(fonts)), "measured and drawn");
-    report.info("  show to first painted frame", fmt("%.1f ms", median(paint)));
+    report.info("  its fonts, first use", fmt("%.1f ms", value(fonts, "fonts_ms")),
+                "measured and drawn");
+    report.info("  show to first painted frame", fmt("%.1f ms", value(tableParts, "paint_ms")));
 
     report.title("CPU while waiting, fraction of one core");
     const double busy =
