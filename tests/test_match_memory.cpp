@@ -12,10 +12,6 @@
 #include "support/VirtualTime.h"
 #include "support/Windows.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #if defined(__SANITIZE_ADDRESS__)
 #define PLUFFERN_OWN_ALLOCATOR 1
 #elif defined(__has_feature)
@@ -24,15 +20,18 @@
 #endif
 #endif
 
+// glibc's allocator tells how much of the heap is in use; the address sanitizer's replaces it.
+#if defined(__GLIBC__) && !defined(PLUFFERN_OWN_ALLOCATOR)
+#define PLUFFERN_HEAP_IN_USE_KNOWN 1
+#include <malloc.h>
+#endif
+
 namespace {
 
+#if defined(PLUFFERN_HEAP_IN_USE_KNOWN)
 // Bytes the program holds on the heap right now.
 std::size_t heapInUse() {
-#if defined(__GLIBC__)
     return mallinfo2().uordblks;
-#else
-    return 0;
-#endif
 }
 
 // One match from the start screen's Start to the defeat line, in virtual time.
@@ -49,6 +48,7 @@ void playMatch(Navigator& navigator, std::mt19937& player) {
     QCoreApplication::processEvents();
     QVERIFY2(!table, "the table of a lost match was not deleted");
 }
+#endif
 
 }  // namespace
 
