@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QImageReader>
 #include <algorithm>
 #include <cstdio>
@@ -267,24 +266,9 @@ QString gfxPath(const QString& fileName) {
 }
 
 QPixmap loadPicture(const QString& path, QSize size) {
-    if (!path.startsWith(QLatin1Char(':'))) {
-        return QPixmap::fromImage(decode(path, size));
-    }
-    // A picture built into the program never changes: it is decoded once and held once, as the
-    // pixmap every caller shares (a decoded image beside it would double what stays resident).
-    static QHash<QString, QPixmap> builtIn;
-    auto found = builtIn.constFind(path);
-    if (found == builtIn.constEnd()) {
-        if (builtIn.isEmpty()) {
-            qAddPostRoutine([] { builtIn.clear(); });
-        }
-        found = builtIn.insert(path, QPixmap::fromImage(decode(path, {})));
-    }
-    if (size.isValid() && found->size() != size) {
-        throw PictureError(path, QStringLiteral("Das Bild hat %1 Pixel statt %2")
-                                     .arg(pixels(found->size()), pixels(size)));
-    }
-    return *found;
+    // Held only by the controls that show them, a closed window's pictures and a table picture
+    // a drink has replaced leave memory.
+    return QPixmap::fromImage(decode(path, size));
 }
 
 QPixmap builtInPicture(const QString& name) {
