@@ -3,7 +3,11 @@
 #include <QApplication>
 #include <QPixmapCache>
 
-#include "ui/SharpPictures.h"
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "ui/ProgramIcon.h"
 
 void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Pluffern"));
@@ -17,4 +21,10 @@ void setUpApplication() {
     // cache the style draws its few controls afresh, and a long evening of matches stays the
     // size of the first.
     QPixmapCache::setCacheLimit(0);
+#if defined(__GLIBC__)
+    // Pictures come and go whole, with each window and each drink. By default glibc raises its
+    // threshold for mapping a block of its own at the first such block freed, and from then on
+    // keeps every freed picture in its heap; at a fixed threshold a freed picture leaves memory.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
