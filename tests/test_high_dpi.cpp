@@ -11,6 +11,7 @@
 #include "support/TableFixture.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
+#include "ui/ProgramIcon.h"
 #include "ui/Shape.h"
 #include "ui/SharpPictures.h"
 
@@ -150,12 +151,22 @@ private slots:
         }
     }
 
-    // The program's icon has a 2x rendering for its largest size.
-    void iconHasA2xRendering() {
-        const QPixmap icon = programIcon().pixmap(QSize(256, 256));
-        QCOMPARE(icon.devicePixelRatio(), 2.0);
-        QCOMPARE(icon.size(), QSize(512, 512));
-        QVERIFY(pixels(icon.toImage()) == pixels(QImage(builtIn("icon_256@2x.png"))));
+    // Every size the program's icon offers is drawn from its 2x file, at ratio 2.
+    void iconSizesHave2xRenderings_data() {
+        QTest::addColumn<int>("side");
+        for (int side : {16, 32, 48, 64, 128, 256}) {
+            QTest::addRow("%d", side) << side;
+        }
+    }
+    void iconSizesHave2xRenderings() {
+        QFETCH(int, side);
+        const QIcon icon = programIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(side, side)));
+        const QPixmap shown = icon.pixmap(QSize(side, side));
+        QCOMPARE(shown.devicePixelRatio(), 2.0);
+        QCOMPARE(shown.size(), QSize(2 * side, 2 * side));
+        QVERIFY(pixels(shown.toImage()) ==
+                pixels(QImage(builtIn(QStringLiteral("icon_%1@2x.png").arg(side)))));
     }
 };
 

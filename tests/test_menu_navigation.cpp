@@ -18,6 +18,7 @@
 #include "support/Windows.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
+#include "ui/ProgramIcon.h"
 #include "ui/Shape.h"
 
 namespace {
@@ -409,6 +410,26 @@ private slots:
             QVERIFY(control);
             QVERIFY2(within.contains(control->geometry()), qPrintable(name));
         }
+    }
+
+    // The program's icon offers each size drawn for it, every one from its own file.
+    void iconSizesComeFromTheirOwnFiles_data() {
+        QTest::addColumn<int>("side");
+        for (int side : {16, 32, 48, 64, 128, 256}) {
+            QTest::addRow("%d", side) << side;
+        }
+    }
+    void iconSizesComeFromTheirOwnFiles() {
+        QFETCH(int, side);
+        const QIcon icon = programIcon();
+        QVERIFY(icon.availableSizes().contains(QSize(side, side)));
+        const QImage shown = icon.pixmap(QSize(side, side))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage file = QImage(QStringLiteral(":/images/icon_%1.png").arg(side))
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(shown.size(), QSize(side, side));
+        QVERIFY(shown == file);
     }
 
     // The start screen is designed left to right. Its controls stay so in an application

@@ -1,7 +1,6 @@
 #include "ui/SharpPictures.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QWidget>
 
 #include "ui/PictureFiles.h"
@@ -39,18 +38,4 @@ QPixmap loadFittingPictureFor(const QWidget& widget, const QString& path) {
 
 QPixmap builtInPictureFor(const QWidget& widget, const QString& name) {
     return loadPictureFor(widget, QStringLiteral(":/images/") + name);
-}
-
-QIcon programIcon() {
-    // Built from the decoded pictures: QIcon::addFile would probe every image format for each.
-    const bool sharp = qApp->devicePixelRatio() > 1.0;
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        const QString path = QStringLiteral(":/images/icon_%1.png").arg(size);
-        icon.addPixmap(loadPicture(path, {size, size}));
-        if (sharp) {
-            icon.addPixmap(loadPictureAt(path, 2.0, {size, size}));
-        }
-    }
-    return icon;
 }

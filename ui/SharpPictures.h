@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -24,6 +23,3 @@ QPixmap loadPictureFor(const QWidget& widget, const QString& path);
 // A picture the game makes to fill the widget exactly: it must be of the widget's size.
 QPixmap loadFittingPictureFor(const QWidget& widget, const QString& path);
 QPixmap builtInPictureFor(const QWidget& widget, const QString& name);
-
-// The program's icon in all its built-in sizes, with their 2x versions on a screen of ratio 2.
-QIcon programIcon();

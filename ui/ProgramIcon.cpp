@@ -1,0 +1,85 @@
+#include "ui/ProgramIcon.h"
+
+#include <QIconEngine>
+#include <QPainter>
+#include <array>
+
+#include "ui/PictureFiles.h"
+
+namespace {
+
+struct Rendering {
+    int pixels;
+    const char* file;
+};
+
+// Each size drawn for itself; the 2x files of the smaller sizes are the next size up.
+constexpr std::array<Rendering, 8> renderings{{
+    {16, "icon_16.png"},
+    {32, "icon_32.png"},
+    {48, "icon_48.png"},
+    {64, "icon_64.png"},
+    {96, "icon_48@2x.png"},
+    {128, "icon_128.png"},
+    {256, "icon_256.png"},
+    {512, "icon_256@2x.png"},
+}};
+
+constexpr std::array<int, 6> offeredSizes{16, 32, 48, 64, 128, 256};
+
+class ProgramIconEngine final : public QIconEngine {
+public:
+    ProgramIconEngine() = default;
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        const int wanted = std::min(size.width(), size.height());
+        if (wanted <= 0) {
+            return {};
+        }
+        // The smallest rendering that fills the request, else the largest, scaled down to fit.
+        const Rendering* chosen = &renderings.back();
+        for (const Rendering& rendering : renderings) {
+            if (rendering.pixels >= wanted) {
+                chosen = &rendering;
+                break;
+            }
+        }
+        QPixmap picture = loadPicture(QStringLiteral(":/images/") + QLatin1String(chosen->file),
+                                      {chosen->pixels, chosen->pixels});
+        if (chosen->pixels != wanted) {
+            picture = picture.scaled(wanted, wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        return picture;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QPixmap picture = pixmap(rect.size() * ratio, mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, picture);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        QList<QSize> sizes;
+        for (int side : offeredSizes) {
+            sizes.append({side, side});
+        }
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+
+    QString key() const override { return QStringLiteral("ProgramIconEngine"); }
+};
+
+}  // namespace
+
+QIcon programIcon() {
+    return QIcon(new ProgramIconEngine);
+}
