@@ -14,9 +14,34 @@ std::string spelt(const Mark& mark) {
     return {mark.begin(), mark.end()};
 }
 
+// Below U+0590 every character runs left to right or takes the direction of the text around it:
+// in the game's left-to-right sentences such a name keeps its place without marks. Hebrew,
+// Arabic and every direction mark lie above; so does text that is not well-formed UTF-8 here.
+bool canReorder(const std::string& name) {
+    for (std::size_t at = 0; at < name.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(name[at]);
+        if (byte < 0x80) {
+            continue;
+        }
+        // Two bytes: 110xxxxx 10xxxxxx, the code point's top five bits in the first.
+        if (byte < 0xC2 || byte > 0xD6 || at + 1 >= name.size()) {
+            return true;
+        }
+        const auto next = static_cast<unsigned char>(name[at + 1]);
+        if ((next & 0xC0) != 0x80 || ((byte & 0x1F) << 6 | (next & 0x3F)) >= 0x0590) {
+            return true;
+        }
+        ++at;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string isolatedName(const std::string& name) {
+    if (!canReorder(name)) {
+        return name;
+    }
     return spelt(firstStrongIsolate) + name + spelt(popDirectionalIsolate);
 }
 

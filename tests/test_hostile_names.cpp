@@ -16,55 +16,55 @@ QString times(int count, const QString& text) {
     return text.repeated(count);
 }
 
-const QString fsi(QChar(0x2068));
-const QString pdi(QChar(0x2069));
-
 // The columns of a name whose player pastes it into an emptied field and then types more.
 void hostileNames() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("taken");
+    // Whether the table sets the name apart: it could reorder the words around it.
+    QTest::addColumn<bool>("setApart");
     const QString a21 = times(21, "a");
     const QString emoji = QString::fromUtf8("😀");
     const QString family = QString::fromUtf8("👨‍👩‍👧‍👦");
     const QString acute = QString::fromUtf8("e\u0301");
     QTest::newRow("tab") << "An\tna"
                          << ""
-                         << "Anna";
+                         << "Anna" << false;
     QTest::newRow("line feed") << "An\nna"
                                << ""
-                               << "Anna";
+                               << "Anna" << false;
     QTest::newRow("carriage return") << "An\r\nna\r"
                                      << ""
-                                     << "Anna";
+                                     << "Anna" << false;
     QTest::newRow("escape") << "\x1b[31mRot\x1b[0m"
                             << ""
-                            << "[31mRot[0m";
+                            << "[31mRot[0m" << false;
     QTest::newRow("line separator") << QString::fromUtf8("An\u2028na\u2029") << ""
-                                    << "Anna";
+                                    << "Anna" << false;
     QTest::newRow("unterminated override")
-        << QString::fromUtf8("\u202Egaf") << "" << QString::fromUtf8("\u202Egaf");
+        << QString::fromUtf8("\u202Egaf") << "" << QString::fromUtf8("\u202Egaf") << true;
     QTest::newRow("right-to-left letters")
-        << QString::fromUtf8("שלום") << "" << QString::fromUtf8("שלום");
+        << QString::fromUtf8("שלום") << "" << QString::fromUtf8("שלום") << true;
     QTest::newRow("isolate marks of its own")
-        << QString::fromUtf8("a\u2069\u202Eb\u2066") << "" << QString::fromUtf8("a\u202Eb");
+        << QString::fromUtf8("a\u2069\u202Eb\u2066") << "" << QString::fromUtf8("a\u202Eb") << true;
     QTest::newRow("half a surrogate pair") << QChar(0xD83D) + QStringLiteral("Ulbo") << ""
-                                           << "Ulbo";
-    QTest::newRow("emoji at the limit") << a21 + emoji << "" << a21 + emoji;
-    QTest::newRow("a 23rd typed after an emoji at the limit") << a21 + emoji << "x" << a21 + emoji;
-    QTest::newRow("emoji past the limit") << a21 + "b" + emoji << "" << a21 + "b";
-    QTest::newRow("combining marks") << times(23, acute) << "" << times(22, acute);
-    QTest::newRow("joined emoji") << times(23, family) << "" << times(22, family);
+                                           << "Ulbo" << false;
+    QTest::newRow("emoji at the limit") << a21 + emoji << "" << a21 + emoji << true;
+    QTest::newRow("a 23rd typed after an emoji at the limit")
+        << a21 + emoji << "x" << a21 + emoji << true;
+    QTest::newRow("emoji past the limit") << a21 + "b" + emoji << "" << a21 + "b" << false;
+    QTest::newRow("combining marks") << times(23, acute) << "" << times(22, acute) << false;
+    QTest::newRow("joined emoji") << times(23, family) << "" << times(22, family) << true;
 }
 
 // Tells how the label lays out its text out of order, or nothing: the game's own characters
-// run left to right and the whole name lies between those before and after it.
-QString misordered(const QLabel& label) {
+// run left to right and the whole name, as shown, lies between those before and after it.
+QString misordered(const QLabel& label, const QString& shown) {
     const QString text = label.text();
-    const qsizetype begin = text.indexOf(fsi);
-    const qsizetype end = text.lastIndexOf(pdi);
-    if (begin < 0 || end < begin) {
-        return QStringLiteral("no isolated name in ") + text;
+    const qsizetype begin = text.indexOf(shown);
+    const qsizetype end = begin + shown.size() - 1;
+    if (begin < 0 || shown.isEmpty()) {
+        return QStringLiteral("no name in ") + text;
     }
     QTextLayout layout(text, label.font());
     QTextOption option;
@@ -161,6 +161,8 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, typed);
         QFETCH(QString, taken);
+        QFETCH(bool, setApart);
+        const QString shown = setApart ? isolated(taken) : taken;
         GlobaleVari settings;
         {
             MenuWindow menu(settings);
@@ -179,7 +181,7 @@ private slots:
 
         for (std::size_t seat : {0u, 3u}) {
             Label& label = *table->lbl_playername[seat];
-            QCOMPARE(label.text(), isolated(taken));
+            QCOMPARE(label.text(), shown);
             const auto [left, right] = inkColumns(label);
             QVERIFY2(right >= 0, "the name shows no ink");
             if (seat == 0) {
@@ -196,7 +198,7 @@ private slots:
         table.onWait = [&](int) {
             if (!table->lbl_speak->isHidden() && !lines.contains(table->lbl_speak->text())) {
                 lines << table->lbl_speak->text();
-                const QString fault = misordered(*table->lbl_speak);
+                const QString fault = misordered(*table->lbl_speak, shown);
                 if (!fault.isEmpty()) {
                     broken << fault;
                 }
@@ -207,8 +209,7 @@ private slots:
         table->cmd_wuerfeln->click();
         table->setGaugeLength(0, 2499);
         table->handle([&] { table->runde().strafe_trinken(0); });
-        const QStringList expected{"Hallo " + isolated(taken) + "! Fag an!",
-                                   "Du hast verloren " + isolated(taken)};
+        const QStringList expected{"Hallo " + shown + "! Fag an!", "Du hast verloren " + shown};
         QCOMPARE(lines, expected);
         QCOMPARE(broken, QStringList());
     }

@@ -234,14 +234,28 @@ private slots:
         QVERIFY(!stage.tisch.lost);
     }
 
-    // The middle opponent greets the human by name before the first throw of a match only.
+    // The middle opponent greets the human by name before the first throw of a match only. A
+    // name that could reorder the words around it is set apart between isolate marks.
     void theGreetingComesBeforeTheFirstThrowOnly_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("greeting");
-        QTest::newRow("default name") << "Spieler 1"
-                                      << "Hallo " + isolated("Spieler 1") + "! Fag an!";
-        QTest::newRow("empty name") << ""
-                                    << "Hallo " + isolated("") + "! Fag an!";
+        const auto plain = [](const char* row, const QString& name) {
+            QTest::newRow(row) << name << "Hallo " + name + "! Fag an!";
+        };
+        const auto apart = [](const char* row, const QString& name) {
+            QTest::newRow(row) << name << "Hallo " + isolated(name) + "! Fag an!";
+        };
+        plain("default name", "Spieler 1");
+        plain("empty name", "");
+        plain("accents, umlauts and a combining mark", QString::fromUtf8("Jörg Ångel e\u0301"));
+        plain("Greek and Cyrillic", QString::fromUtf8("Ωμέγα Олег"));
+        plain("last letters before Hebrew", QString::fromUtf8("\u058A\u058F"));
+        apart("Hebrew", QString::fromUtf8("שלום"));
+        apart("Hebrew punctuation", QString::fromUtf8("a\u05BEb"));
+        apart("Arabic digits", QString::fromUtf8("\u0663\u0664"));
+        apart("right-to-left mark", QString::fromUtf8("Ulbo\u200F"));
+        apart("override", QString::fromUtf8("\u202Eobl"));
+        apart("emoji", QString::fromUtf8("😀"));
     }
     void theGreetingComesBeforeTheFirstThrowOnly() {
         QFETCH(QString, name);
@@ -283,7 +297,7 @@ private slots:
                  QStringLiteral("zug_links"));
         const QStringList expected{"disable cmd_sehen",
                                    "disable cmd_wuerfeln",
-                                   say(1, 1500, "Hallo " + isolated("Spieler 1") + "! Fag an!"),
+                                   say(1, 1500, "Hallo Spieler 1! Fag an!"),
                                    "cup 4500 5500",
                                    "shake",
                                    "reseed",

@@ -1,7 +1,6 @@
 #include <QtTest>
 
 #include "game/Seats.h"
-#include "support/Isolated.h"
 #include "support/TurnStage.h"
 
 namespace {
@@ -370,10 +369,10 @@ private slots:
         QCOMPARE(stage.drinks(), turn.drinks);
         QVERIFY(stage.tisch.lost);
         const QStringList& log = stage.tisch.log;
-        QCOMPARE(log.at(log.size() - 2),
-                 say(turn.loser == 0 || turn.loser == 2 ? 0 : 1, 2000,
-                     "Du hast verloren " +
-                         isolated(QString::fromStdString(stage.vari.spieler_name[turn.loser]))));
+        QCOMPARE(
+            log.at(log.size() - 2),
+            say(turn.loser == 0 || turn.loser == 2 ? 0 : 1, 2000,
+                "Du hast verloren " + QString::fromStdString(stage.vari.spieler_name[turn.loser])));
         QCOMPARE(log.last(), QStringLiteral("defeat"));
         QCOMPARE(stage.tisch.enabledControls(), QString());
     }

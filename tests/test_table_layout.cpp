@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "support/Isolated.h"
 #include "support/Pixels.h"
 #include "support/TableFixture.h"
 #include "support/Windows.h"
@@ -382,8 +381,7 @@ private slots:
                  gfxImage(QStringLiteral("g%1.gif").arg(bottle)));
         const QStringList names{"<b>Ich</b>", "Ulbo", "", "Borro & Co"};
         for (std::size_t seat = 0; seat < 4; ++seat) {
-            QCOMPARE(table->lbl_playername[seat]->text(),
-                     isolated(names[static_cast<qsizetype>(seat)]));
+            QCOMPARE(table->lbl_playername[seat]->text(), names[static_cast<qsizetype>(seat)]);
             QCOMPARE(table->lbl_playername[seat]->textFormat(), Qt::PlainText);
         }
         QCOMPARE(table.vari.wurf_name[0], std::string("31"));

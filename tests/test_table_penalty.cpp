@@ -7,7 +7,6 @@
 #include "menu/MenuEntry.h"
 #include "menu/MenuWindow.h"
 #include "support/GfxCopy.h"
-#include "support/Isolated.h"
 #include "support/TableFixture.h"
 
 // Penalty drinks on the table: the gauges, the drinks a player stands, the defeat and a fresh
@@ -180,7 +179,7 @@ private slots:
         QCOMPARE(table.shots.size(), 42u);
         const TableSnapshot& defeat = table.shots.back();
         QCOMPARE(defeat.bubble, blase);
-        QCOMPARE(defeat.speech, "Du hast verloren " + isolated(name));
+        QCOMPARE(defeat.speech, "Du hast verloren " + name);
         QCOMPARE(defeat.ms, 2000);
         QVERIFY(hiddenAfter);
         QCOMPARE(lost.size(), 1);
@@ -228,8 +227,8 @@ private slots:
         emit menu->lbl_menu[0]->clicked();
         QPointer<GameWindow> second = navigator.game();
         QVERIFY(second && second != first);
-        QCOMPARE(second->lbl_playername[0]->text(), isolated("Spieler 1"));
-        QCOMPARE(second->lbl_playername[1]->text(), isolated("Berta"));
+        QCOMPARE(second->lbl_playername[0]->text(), QStringLiteral("Spieler 1"));
+        QCOMPARE(second->lbl_playername[1]->text(), QStringLiteral("Berta"));
         QCOMPARE(second->img_kurz->picture().toImage(), gfxImage("g4.gif"));
         const TableSnapshot fresh = TableSnapshot::of(*second);
         QCOMPARE(fresh.aussage, (std::array<QString, 4>{}));
