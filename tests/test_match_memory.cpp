@@ -11,6 +11,7 @@
 #include "support/RandomPlayer.h"
 #include "support/VirtualTime.h"
 #include "support/Windows.h"
+#include "ui/PictureFiles.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PLUFFERN_OWN_ALLOCATOR 1
@@ -50,6 +51,35 @@ void playMatch(Navigator& navigator, std::mt19937& player) {
 }
 #endif
 
+#if defined(__linux__)
+// KiB of the program's own file resident in the mapping that holds `inside`, from
+// /proc/self/smaps; -1 if none holds it.
+long residentKiBAround(const void* inside) {
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    // A file of /proc tells no size: read to its end, not to the end it announces.
+    const QList<QByteArray> lines = smaps.readAll().split('\n');
+    const auto address = reinterpret_cast<quintptr>(inside);
+    bool holds = false;
+    for (const QByteArray& line : lines) {
+        const qsizetype dash = line.indexOf('-');
+        const qsizetype space = line.indexOf(' ');
+        if (dash > 0 && space > dash) {
+            bool beginRead = false;
+            bool endRead = false;
+            const quintptr begin = line.left(dash).toULongLong(&beginRead, 16);
+            const quintptr end = line.mid(dash + 1, space - dash - 1).toULongLong(&endRead, 16);
+            holds = beginRead && endRead && begin <= address && address < end;
+        } else if (holds && line.startsWith("Rss:")) {
+            return line.mid(4).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    return -1;
+}
+#endif
+
 }  // namespace
 
 // What the program holds over an evening of matches.
@@ -60,6 +90,30 @@ private slots:
     void initTestCase() {
         QApplication::setQuitOnLastWindowClosed(false);
         setUpApplication();
+    }
+
+    // Decoding a built-in picture reads its bytes out of the program's file; the pages the
+    // kernel mapped for them are given back, else every picture read stays resident for good.
+    void builtInPicturesLeaveTheProgramsPagesBehind() {
+#if !defined(__linux__)
+        QSKIP("the resident pages are read from Linux's /proc");
+#else
+        const QStringList names = QDir(QStringLiteral(":/images")).entryList();
+        QVERIFY(names.size() > 20);
+        const QResource any(QStringLiteral(":/images/") + names.first());
+        qint64 bytes = 0;
+        for (const QString& name : names) {
+            const QString path = QStringLiteral(":/images/") + name;
+            bytes += QResource(path).size();
+            QVERIFY(!loadPicture(path).isNull());
+        }
+        const long resident = residentKiBAround(any.data());
+        QVERIFY2(resident >= 0, "no mapping holds the built-in pictures");
+        QVERIFY2(resident * 1024 < bytes / 4,
+                 qPrintable(QStringLiteral("%1 KiB of %2 KiB read stay resident")
+                                .arg(resident)
+                                .arg(bytes / 1024)));
+#endif
     }
 
     // Every match opens two new windows with palettes of their own; what the style cached for a

@@ -12,6 +12,8 @@
 #include <system_error>
 #include <thread>
 
+#include "ui/BuiltInPages.h"
+
 namespace {
 
 // Far above every picture of the game (the largest, a 2x opponent, decodes to under 2 MB).
@@ -191,6 +193,9 @@ QImage decode(const QString& path, QSize expected) {
     // Read as far as the limit only, in a buffer of the file's size: it may grow meanwhile.
     QByteArray data = file.read(std::min(file.size(), maxBytes) + 1);
     file.close();
+    if (path.startsWith(QLatin1Char(':'))) {
+        releaseBuiltInPages(path);
+    }
     if (data.size() > maxBytes) {
         throw PictureError(path, QStringLiteral("Die Datei ist zu groß für ein Bild des Spiels"));
     }
