@@ -90,9 +90,6 @@ private slots:
         row("table", "img_right", builtIn("table_right.png"));
         row("table", "img_becher", builtIn("cup.png"));
         row("table", "img_pils", builtIn("coaster.png"));
-        row("table", "img_speakl(0)", builtIn("bubble_0.png"));
-        row("table", "img_speakl(1)", builtIn("bubble_1.png"));
-        row("table", "img_speakl(2)", builtIn("bubble_2.png"));
         row("table", "img_kurz", gfxPath("g2.gif"));
     }
     void builtInPicturesComeFromTheir2xFiles() {
@@ -103,6 +100,15 @@ private slots:
         const Picture* picture = w.picture(window, control);
         QVERIFY(picture);
         verifyShownFrom2xFile(picture->picture(), path);
+    }
+
+    // A speech bubble, read when it is shown, comes from its 2x file.
+    void bubbleComesFromIts2xFile() {
+        Windows w;
+        QPixmap shown;
+        w.table.onWait = [&](int) { shown = w.table->img_speakl[2]->picture(); };
+        w.table->sprechen("Ich glaub's", 2, 1500);
+        verifyShownFrom2xFile(shown, builtIn("bubble_2.png"));
     }
 
     // The info's logo, decoded when the info is first shown, comes from its 2x file.

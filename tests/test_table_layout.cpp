@@ -131,8 +131,7 @@ private slots:
         QVERIFY(table->lbl_speak->wordWrap());
         QCOMPARE(table->lbl_speak->palette().color(QPalette::WindowText), QColor(224, 224, 224));
         for (std::size_t blase = 0; blase < 3; ++blase) {
-            QCOMPARE(table->img_speakl[blase]->picture().toImage(),
-                     builtInPicture(QStringLiteral("bubble_%1.png").arg(blase)).toImage());
+            QVERIFY(table->img_speakl[blase]->picture().isNull());
         }
 
         for (std::size_t seat = 0; seat < 4; ++seat) {
@@ -165,6 +164,28 @@ private slots:
             QCOMPARE(picture->picture().toImage(),
                      builtInPicture(QString::fromLatin1(file)).toImage());
         }
+    }
+
+    // A bubble holds its picture while it is shown, and only then.
+    void bubbleHoldsItsPictureWhileShown_data() {
+        QTest::addColumn<int>("blase");
+        for (int blase = 0; blase < 3; ++blase) {
+            QTest::addRow("%d", blase) << blase;
+        }
+    }
+    void bubbleHoldsItsPictureWhileShown() {
+        QFETCH(int, blase);
+        Table table;
+        const Picture& bubble = *table->img_speakl[static_cast<std::size_t>(blase)];
+        QImage whileShown;
+        table.onWait = [&](int) {
+            QVERIFY(bubble.isVisibleTo(table.window.data()));
+            whileShown = bubble.picture().toImage();
+        };
+        table->sprechen("Ich glaub's", static_cast<std::int16_t>(blase), 1500);
+        QCOMPARE(whileShown, builtInPicture(QStringLiteral("bubble_%1.png").arg(blase)).toImage());
+        QVERIFY(!bubble.isVisibleTo(table.window.data()));
+        QVERIFY(bubble.picture().isNull());
     }
 
     // Every claim shows in full at every seat: the label widens to its caption, away from the

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 class Label;
 class Picture;
 class Waiter;
 
-// Says the table's lines: one label over the three speech bubbles.
+// Says the table's lines: one label over the three speech bubbles. A bubble holds its picture
+// only while it is shown, read each time by `readBubble`.
 class Sprecher {
 public:
-    Sprecher(const std::array<Picture*, 3>& bubbles, Label& text, Waiter& waiter);
+    using BubbleReader = std::function<QPixmap(std::int16_t bubble)>;
+
+    Sprecher(const std::array<Picture*, 3>& bubbles, BubbleReader readBubble, Label& text,
+             Waiter& waiter);
 
     // Shows the text in bubble 0 (tail to the left opponent), 1 (middle) or 2 (right) for ms
     // milliseconds and hides it again. Nothing is processed between the end of one line and the
@@ -20,6 +26,7 @@ public:
 
 private:
     std::array<Picture*, 3> bubbles_;
+    BubbleReader readBubble_;
     Label& text_;
     Waiter& waiter_;
 };

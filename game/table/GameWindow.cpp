@@ -81,7 +81,12 @@ GameWindow::GameWindow(GlobaleVari& vari, RandomSource& random, std::unique_ptr<
     setPalette(p);
 
     buildControls();
-    sprecher_ = std::make_unique<Sprecher>(img_speakl, *lbl_speak, *waiter_);
+    sprecher_ = std::make_unique<Sprecher>(
+        img_speakl,
+        [this](std::int16_t bubble) {
+            return builtInPictureFor(*this, QStringLiteral("bubble_%1.png").arg(bubble));
+        },
+        *lbl_speak, *waiter_);
     becher_ = std::make_unique<Becher>(*img_becher, *img_pils, *img_w1, *img_w2, *waiter_);
     trinkAnimation_ = std::make_unique<TrinkAnimation>(
         *img_kurz, *img_pils, *img_w1, *img_w2,
@@ -154,9 +159,8 @@ void GameWindow::buildControls() {
     }
 
     for (std::size_t bubble = 0; bubble < img_speakl.size(); ++bubble) {
-        img_speakl[bubble] =
-            new Picture(this, {960, 120, 7980, 2160},
-                        builtInPictureFor(*this, QStringLiteral("bubble_%1.png").arg(bubble)));
+        // Its picture is read when it is shown.
+        img_speakl[bubble] = new Picture(this, {960, 120, 7980, 2160});
         img_speakl[bubble]->hide();
     }
     lbl_speak = new Label(this, {1680, 360, 6495, 975});
