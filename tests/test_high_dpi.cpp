@@ -89,7 +89,6 @@ private slots:
         row("table", "img_middle", builtIn("table_middle.png"));
         row("table", "img_right", builtIn("table_right.png"));
         row("table", "img_becher", builtIn("cup.png"));
-        row("table", "img_pils", builtIn("coaster.png"));
         row("table", "img_kurz", gfxPath("g2.gif"));
     }
     void builtInPicturesComeFromTheir2xFiles() {
@@ -109,6 +108,13 @@ private slots:
         w.table.onWait = [&](int) { shown = w.table->img_speakl[2]->picture(); };
         w.table->sprechen("Ich glaub's", 2, 1500);
         verifyShownFrom2xFile(shown, builtIn("bubble_2.png"));
+    }
+
+    // The beer mat, read when the dice are shown, comes from its 2x file.
+    void coasterComesFromIts2xFile() {
+        Windows w;
+        w.table->wuerfel_zeigen(6, 2);
+        verifyShownFrom2xFile(w.table->img_pils->picture(), builtIn("coaster.png"));
     }
 
     // The info's logo, decoded when the info is first shown, comes from its 2x file.

@@ -130,9 +130,11 @@ private slots:
         QVERIFY(table->lbl_speak->font().bold());
         QVERIFY(table->lbl_speak->wordWrap());
         QCOMPARE(table->lbl_speak->palette().color(QPalette::WindowText), QColor(224, 224, 224));
+        // Read when shown.
         for (std::size_t blase = 0; blase < 3; ++blase) {
             QVERIFY(table->img_speakl[blase]->picture().isNull());
         }
+        QVERIFY(table->img_pils->picture().isNull());
 
         for (std::size_t seat = 0; seat < 4; ++seat) {
             const Label& claim = *table->lbl_aussage[seat];
@@ -153,11 +155,10 @@ private slots:
             QCOMPARE(table->shp_rand[seat]->outlineColor(), QColor(192, 192, 255));
         }
 
-        const std::array<std::pair<Picture*, const char*>, 5> builtIn{{
+        const std::array<std::pair<Picture*, const char*>, 4> builtIn{{
             {table->img_left, "table_left.png"},
             {table->img_middle, "table_middle.png"},
             {table->img_right, "table_right.png"},
-            {table->img_pils, "coaster.png"},
             {table->img_becher, "cup.png"},
         }};
         for (const auto& [picture, file] : builtIn) {

@@ -137,7 +137,7 @@ private slots:
     }
 
     // The dice view shows the coaster, then the dice, each face read from its file every time;
-    // hiding it takes the coaster first.
+    // hiding it takes the coaster first, which lets its picture go.
     void diceViewShowsTheFacesFromTheirFiles() {
         GfxCopy gfx;
         Table table;
@@ -152,6 +152,8 @@ private slots:
                  (QStringList{"show img_pils", "show img_w1", "show img_w2"}));
         QCOMPARE(table->img_w1->picture().toImage(), gfxImage("w6.gif"));
         QCOMPARE(table->img_w2->picture().toImage(), gfxImage("w2.gif"));
+        QCOMPARE(table->img_pils->picture().toImage(),
+                 builtInPicture(QStringLiteral("coaster.png")).toImage());
 
         gfx.replace("w6.gif", "w3.gif");
         table->wuerfel_zeigen(2, 6);
@@ -162,6 +164,7 @@ private slots:
         table->wuerfel_verstecken();
         QCOMPARE(log.entries.filter(showHide),
                  (QStringList{"hide img_pils", "hide img_w1", "hide img_w2"}));
+        QVERIFY(table->img_pils->picture().isNull());
         QVERIFY(table.shots.empty());
     }
 

@@ -36,6 +36,8 @@ void Becher::becher_schuetteln() {
 }
 
 void Becher::wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) {
+    // The beer mat is read as it is shown, like the dice, and let go as they are hidden.
+    coaster_.setPicture(builtInPictureFor(coaster_, QStringLiteral("coaster.png")));
     coaster_.show();
     die1_.show();
     die2_.show();

@@ -143,8 +143,7 @@ void GameWindow::buildControls() {
     }
 
     img_kurz = new Picture(this, {4680, 3720, 270, 450});
-    img_pils = new Picture(this, {3000, 2280, 4050, 4080},
-                           builtInPictureFor(*this, QStringLiteral("coaster.png")));
+    img_pils = new Picture(this, {3000, 2280, 4050, 4080});
     img_w1 = new Picture(this, {3600, 3240, 1125, 1125});
     img_w2 = new Picture(this, {5040, 4320, 1125, 1125});
     for (Picture* view : {img_pils, img_w1, img_w2}) {
@@ -346,6 +345,7 @@ void GameWindow::wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) {
 
 void GameWindow::wuerfel_verstecken() {
     img_pils->hide();
+    img_pils->setPicture({});
     img_w1->hide();
     img_w2->hide();
 }

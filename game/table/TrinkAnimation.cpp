@@ -46,6 +46,7 @@ void TrinkAnimation::trink_animation(std::int16_t seat) {
     die1_.hide();
     die2_.hide();
     coaster_.hide();
+    coaster_.setPicture({});
 
     const Target target = targetOf(seat);
     Picture* drinker =
