@@ -25,6 +25,7 @@ void setUpApplication() {
     // Pictures come and go whole, with each window and each drink. By default glibc raises its
     // threshold for mapping a block of its own at the first such block freed, and from then on
     // keeps every freed picture in its heap; at a fixed threshold a freed picture leaves memory.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // glibc's mallopt takes its arena's lock.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);  // NOLINT(concurrency-mt-unsafe)
 #endif
 }

@@ -48,7 +48,8 @@ void releaseBuiltInPages(const QString& path) {
         resource.data() == nullptr) {
         return;
     }
-    Segment segment{reinterpret_cast<std::uintptr_t>(resource.data())};
+    const auto* data = reinterpret_cast<const char*>(resource.data());
+    Segment segment{reinterpret_cast<std::uintptr_t>(data)};
     dl_iterate_phdr(&findReadOnlySegment, &segment);
     if (segment.begin == 0) {
         return;
@@ -59,7 +60,9 @@ void releaseBuiltInPages(const QString& path) {
     const std::uintptr_t first = (segment.begin + page - 1) / page * page;
     const std::uintptr_t last = segment.end / page * page;
     if (last > first) {
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+        // Reached from the resource's own address, not made up from a number.
+        char* start = const_cast<char*>(data) - (segment.inside - first);
+        madvise(start, last - first, MADV_DONTNEED);
     }
 }
 

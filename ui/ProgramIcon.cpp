@@ -2,6 +2,7 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 #include "ui/PictureFiles.h"
@@ -37,16 +38,16 @@ public:
             return {};
         }
         // The smallest rendering that fills the request, else the largest, scaled down to fit.
-        const Rendering* chosen = &renderings.back();
-        for (const Rendering& rendering : renderings) {
-            if (rendering.pixels >= wanted) {
-                chosen = &rendering;
-                break;
-            }
-        }
-        QPixmap picture = loadPicture(QStringLiteral(":/images/") + QLatin1String(chosen->file),
-                                      {chosen->pixels, chosen->pixels});
-        if (chosen->pixels != wanted) {
+        const auto found =
+            std::find_if(renderings.begin(), renderings.end(),
+                         [&](const Rendering& rendering) { return rendering.pixels >= wanted; });
+        const Rendering& chosen =
+            renderings[found != renderings.end()
+                           ? static_cast<std::size_t>(found - renderings.begin())
+                           : renderings.size() - 1];
+        QPixmap picture = loadPicture(QStringLiteral(":/images/") + QLatin1String(chosen.file),
+                                      {chosen.pixels, chosen.pixels});
+        if (chosen.pixels != wanted) {
             picture = picture.scaled(wanted, wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         }
         return picture;

@@ -157,10 +157,10 @@ void GameWindow::buildControls() {
         lbl_aussage[seat]->setTextColor(Qt::white);
     }
 
-    for (std::size_t bubble = 0; bubble < img_speakl.size(); ++bubble) {
+    for (Picture*& bubble : img_speakl) {
         // Its picture is read when it is shown.
-        img_speakl[bubble] = new Picture(this, {960, 120, 7980, 2160});
-        img_speakl[bubble]->hide();
+        bubble = new Picture(this, {960, 120, 7980, 2160});
+        bubble->hide();
     }
     lbl_speak = new Label(this, {1680, 360, 6495, 975});
     lbl_speak->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
