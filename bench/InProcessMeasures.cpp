@@ -148,7 +148,8 @@ int measureTableCreation() {
     frames.waitPainted(*table);
     const double paint = msSince(shown);
 
-    // The same pictures once more, read as the creation step reads them: nothing is cached.
+    // The table's pictures once more, read as the table reads them, at its creation or, for the
+    // bubbles and the mat, when they are shown: nothing is cached.
     const std::int64_t reading = monotonicNs();
     for (const char* name : {"table_left.png", "table_middle.png", "table_right.png", "cup.png",
                              "coaster.png", "bubble_0.png", "bubble_1.png", "bubble_2.png"}) {
