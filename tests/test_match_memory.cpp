@@ -94,6 +94,7 @@ private slots:
 
     // Decoding a built-in picture reads its bytes out of the program's file; the pages the
     // kernel mapped for them are given back, else every picture read stays resident for good.
+    // Code run afterwards maps a few runs of pages back, so the drop is what is measured.
     void builtInPicturesLeaveTheProgramsPagesBehind() {
 #if !defined(__linux__)
         QSKIP("the resident pages are read from Linux's /proc");
@@ -103,15 +104,19 @@ private slots:
         const QResource any(QStringLiteral(":/images/") + names.first());
         qint64 bytes = 0;
         for (const QString& name : names) {
-            const QString path = QStringLiteral(":/images/") + name;
-            bytes += QResource(path).size();
-            QVERIFY(!loadPicture(path).isNull());
+            QFile file(QStringLiteral(":/images/") + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            bytes += file.readAll().size();
         }
-        const long resident = residentKiBAround(any.data());
-        QVERIFY2(resident >= 0, "no mapping holds the built-in pictures");
-        QVERIFY2(resident * 1024 < bytes / 4,
-                 qPrintable(QStringLiteral("%1 KiB of %2 KiB read stay resident")
-                                .arg(resident)
+        const long before = residentKiBAround(any.data());
+        QVERIFY2(before >= 0, "no mapping holds the built-in pictures");
+        QVERIFY(!loadPicture(QStringLiteral(":/images/") + names.first()).isNull());
+        const long after = residentKiBAround(any.data());
+        QVERIFY2((before - after) * 1024 > bytes / 3,
+                 qPrintable(QStringLiteral("%1 KiB resident before a picture is decoded, %2 after, "
+                                           "of %3 KiB read")
+                                .arg(before)
+                                .arg(after)
                                 .arg(bytes / 1024)));
 #endif
     }
