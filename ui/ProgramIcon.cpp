@@ -30,8 +30,6 @@ constexpr std::array<int, 6> offeredSizes{16, 32, 48, 64, 128, 256};
 
 class ProgramIconEngine final : public QIconEngine {
 public:
-    ProgramIconEngine() = default;
-
     QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
         const int wanted = std::min(size.width(), size.height());
         if (wanted <= 0) {
@@ -41,10 +39,7 @@ public:
         const auto found =
             std::find_if(renderings.begin(), renderings.end(),
                          [&](const Rendering& rendering) { return rendering.pixels >= wanted; });
-        const Rendering& chosen =
-            renderings[found != renderings.end()
-                           ? static_cast<std::size_t>(found - renderings.begin())
-                           : renderings.size() - 1];
+        const Rendering& chosen = found != renderings.end() ? *found : renderings.back();
         QPixmap picture = loadPicture(QStringLiteral(":/images/") + QLatin1String(chosen.file),
                                       {chosen.pixels, chosen.pixels});
         if (chosen.pixels != wanted) {
