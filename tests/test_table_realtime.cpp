@@ -1,12 +1,14 @@
 #include <QtTest>
 
 #include <QElapsedTimer>
+#include <QThread>
 
 #include "game/speech/Warten.h"
 #include "game/table/GameWindow.h"
 #include "model/GlobaleVari.h"
 #include "support/MatchSetup.h"
 #include "support/ScriptedRandom.h"
+#include "ui/ErrorGuard.h"
 #include "ui/Picture.h"
 
 // In real time: closing the last window in the middle of a wait ends the program at once.
@@ -50,6 +52,37 @@ private slots:
         QVERIFY(cupAtClose != QPointF(4500, 5500));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!table);
+    }
+
+    // The table closed in the same pass as a wait's deadline came, on a busy machine: the
+    // wait sleeps no further, and the quit that closing the last window posts reaches the
+    // main loop. A tick at a quarter of the clock's pace leaves the wait unfinished then.
+    void closingAsAWaitsDeadlineComesEndsTheProgram() {
+        const TickSource real = monotonicTicks();
+        const quint32 start = real();
+        RealTimeWaiter waiter([&] { return start + (real() - start) / 4; });
+        QObject scope;
+        QTimer::singleShot(10, &scope, [] { QThread::msleep(150); });
+        QTimer::singleShot(50, &scope, [&] {
+            waiter.abandon();
+            QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+        });
+        QTimer::singleShot(3000, &scope, [] { QCoreApplication::exit(1); });
+        QElapsedTimer clock;
+        bool abandoned = false;
+        qint64 returnedAfter = -1;
+        QTimer::singleShot(0, &scope, [&] {
+            try {
+                waiter.warten(100);
+            } catch (const Abandoned&) {
+                abandoned = true;
+            }
+            returnedAfter = clock.elapsed();
+        });
+        clock.start();
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(abandoned);
+        QVERIFY2(returnedAfter < 300, qPrintable(QString::number(returnedAfter)));
     }
 };
 

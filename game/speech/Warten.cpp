@@ -71,8 +71,10 @@ void RealTimeWaiter::waitFor(std::int32_t ms) {
         loops_.push_back(&loop);
         loop.exec();
         loops_.pop_back();
-        if (!due) {
-            // Woken before its time: the table was closed or the program is quitting.
+        if (!due || isAbandoned()) {
+            // Woken before its time, or closed in the pass its deadline came: the table was
+            // closed or the program is quitting. No further loop may start: entering one drops
+            // the quit that closing the last window posted.
             abandon();
             return;
         }
