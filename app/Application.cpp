@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QPixmapCache>
+#include <QTimer>
+#include <QWidget>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -9,12 +11,41 @@
 
 #include "ui/ProgramIcon.h"
 
+namespace {
+
+// Gives the windows the program's icon once the first of them is painted. Each window sends the
+// window system every size of it, decoded twice over as Qt creates the window: that need not
+// keep the player from seeing the start screen.
+class IconAfterFirstFrame final : public QObject {
+public:
+    explicit IconAfterFirstFrame(QObject* parent) : QObject(parent) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget =
+            event->type() == QEvent::Paint ? qobject_cast<QWidget*>(watched) : nullptr;
+        if (widget && widget->isWindow()) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // Posted: the frame being painted reaches the screen first.
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(programIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Pluffern"));
     // Text is painted in the application's direction, whatever its window's: "<" would turn
     // into ">".
     QApplication::setLayoutDirection(Qt::LeftToRight);
-    QApplication::setWindowIcon(programIcon());
+    new IconAfterFirstFrame(QCoreApplication::instance());
     // The style caches what it draws under keys that carry each palette's serial number, and
     // every window sets palettes of its own: nothing is drawn from a closed window's entries,
     // and Qt keeps each entry's key for good, even after QPixmapCache::clear(). Without the

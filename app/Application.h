@@ -1,5 +1,6 @@
 #pragma once
 
-// Sets up the running application before its first window opens: name, icon, and the left to
-// right layout the windows are designed in, whatever -reverse or the language would choose.
+// Sets up the running application before its first window opens: name, the left to right
+// layout the windows are designed in, whatever -reverse or the language would choose, and the
+// program's icon, which every window gets once the first has been painted.
 void setUpApplication();

@@ -5,8 +5,8 @@
 // The figures measured inside one process running the game's windows on a real screen. Each
 // prints "name value..." lines on standard output and returns the process's exit status.
 
-// Where the start screen's start-up goes: the application (ns given), its set-up with the
-// program's icon (ns given), the start screen's creation and its first paint.
+// Where the start screen's start-up goes: the application (ns given), its set-up (ns given; the
+// program's icon follows the first frame), the start screen's creation and its first paint.
 int measureMenuCreation(std::int64_t applicationNs, std::int64_t setUpNs);
 // The creation step of the table, its pictures and its first paint, in a fresh process after
 // the start screen has been painted.

@@ -432,6 +432,21 @@ private slots:
         QVERIFY(shown == file);
     }
 
+    // The windows get the program's icon once the first of them is painted, not while it is
+    // being shown: the player sees the start screen without waiting for the icon's sizes.
+    void theIconComesOnceTheFirstWindowIsPainted() {
+        QApplication::setWindowIcon(QIcon());
+        setUpApplication();
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        menu.show();
+        QVERIFY(menu.windowIcon().isNull());
+        QTRY_VERIFY(!menu.windowIcon().isNull());
+        QCOMPARE(menu.windowIcon().availableSizes(), programIcon().availableSizes());
+        QCOMPARE(menu.windowIcon().pixmap(QSize(32, 32)).toImage(),
+                 programIcon().pixmap(QSize(32, 32)).toImage());
+    }
+
     // The start screen is designed left to right. Its controls stay so in an application
     // turned right to left (-reverse, or a right-to-left language), and the program's set-up
     // turns the application back, since text is painted in the application's direction: the
