@@ -13,9 +13,10 @@
 
 namespace {
 
-// Gives the windows the program's icon once the first of them is painted. Each window sends the
-// window system every size of it, decoded twice over as Qt creates the window: that need not
-// keep the player from seeing the start screen.
+// Gives each window the program's icon once its first frame is painted. Qt decodes every size
+// of a window's icon twice over while it creates the window, and sends them all to the window
+// system: neither the start screen nor the table need wait for that, nor hold it at their
+// creation.
 class IconAfterFirstFrame final : public QObject {
 public:
     explicit IconAfterFirstFrame(QObject* parent) : QObject(parent) {
@@ -24,14 +25,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        const auto* widget =
-            event->type() == QEvent::Paint ? qobject_cast<QWidget*>(watched) : nullptr;
-        if (widget && widget->isWindow()) {
-            QCoreApplication::instance()->removeEventFilter(this);
+        auto* window = event->type() == QEvent::Paint ? qobject_cast<QWidget*>(watched) : nullptr;
+        if (window && window->isWindow() && !window->testAttribute(Qt::WA_SetWindowIcon) &&
+            (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog)) {
             // Posted: the frame being painted reaches the screen first.
-            QTimer::singleShot(0, this, [this] {
-                QApplication::setWindowIcon(programIcon());
-                deleteLater();
+            QTimer::singleShot(0, window, [window] {
+                if (!window->testAttribute(Qt::WA_SetWindowIcon)) {
+                    window->setWindowIcon(programIcon());
+                }
             });
         }
         return false;

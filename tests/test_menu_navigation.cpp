@@ -412,7 +412,7 @@ private slots:
         }
     }
 
-    // The program's icon offers each size drawn for it, every one from its own file.
+    // The program's icon is drawn in each of its sizes from that size's own file.
     void iconSizesComeFromTheirOwnFiles_data() {
         QTest::addColumn<int>("side");
         for (int side : {16, 32, 48, 64, 128, 256}) {
@@ -421,9 +421,8 @@ private slots:
     }
     void iconSizesComeFromTheirOwnFiles() {
         QFETCH(int, side);
-        const QIcon icon = programIcon();
-        QVERIFY(icon.availableSizes().contains(QSize(side, side)));
-        const QImage shown = icon.pixmap(QSize(side, side))
+        const QImage shown = programIcon()
+                                 .pixmap(QSize(side, side))
                                  .toImage()
                                  .convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const QImage file = QImage(QStringLiteral(":/images/icon_%1.png").arg(side))
@@ -432,10 +431,16 @@ private slots:
         QVERIFY(shown == file);
     }
 
-    // The windows get the program's icon once the first of them is painted, not while it is
-    // being shown: the player sees the start screen without waiting for the icon's sizes.
-    void theIconComesOnceTheFirstWindowIsPainted() {
-        QApplication::setWindowIcon(QIcon());
+    // A window sends the window system the icon's sizes up to 128, not the 256 that would
+    // weigh nearly three times as much as all of them.
+    void windowSystemsAreOfferedTheSizesUpTo128() {
+        const QList<QSize> offered{{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+        QCOMPARE(programIcon().availableSizes(), offered);
+    }
+
+    // A window gets the program's icon once its first frame is painted, not while it is being
+    // shown: the player sees it without waiting for the icon's sizes.
+    void theIconComesOnceTheWindowIsPainted() {
         setUpApplication();
         GlobaleVari vari;
         MenuWindow menu(vari);

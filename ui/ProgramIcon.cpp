@@ -26,7 +26,9 @@ constexpr std::array<Rendering, 8> renderings{{
     {512, "icon_256@2x.png"},
 }};
 
-constexpr std::array<int, 6> offeredSizes{16, 32, 48, 64, 128, 256};
+// What each window sends the window system, at 4 bytes a pixel: 256 alone would be nearly three
+// times the rest together. Larger views of the program take its installed icons.
+constexpr std::array<int, 5> offeredSizes{16, 32, 48, 64, 128};
 
 class ProgramIconEngine final : public QIconEngine {
 public:
