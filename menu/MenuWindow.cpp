@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include "model/MatchSettings.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
+#include "ui/GroupFrame.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
@@ -64,16 +64,6 @@ void paintWhiteOnWindowColour(QWidget* widget) {
     p.setColor(QPalette::WindowText, white);
     p.setColor(QPalette::ButtonText, white);
     widget->setPalette(p);
-}
-
-// An etched outline whose top edge runs through the middle of the caption, which interrupts it.
-QString frameLook(int captionHeight) {
-    return QStringLiteral(
-               "QGroupBox { border: 2px groove rgb(192, 192, 192); margin-top: %1px; }"
-               "QGroupBox::title { subcontrol-origin: margin;"
-               " subcontrol-position: top left; left: 6px; padding: 0px 2px;"
-               " color: white; }")
-        .arg(captionHeight / 2);
 }
 
 Label* whiteLabel(QWidget* parent, const TwipRect& rect, const QString& caption,
@@ -186,16 +176,15 @@ void MenuWindow::buildLabels() {
 void MenuWindow::buildWindowedControls() {
     const QFont font = verdana(8.25);
 
-    frame_skill = new QGroupBox(QStringLiteral("Schwierigkeitsgrad"), this);
+    frame_skill = new GroupFrame(QStringLiteral("Schwierigkeitsgrad"), white, this);
     placeTwips(frame_skill, {4560, 1200, 4095, 615});
     frame_skill->setObjectName(QStringLiteral("frame_skill"));
-    Frame1 = new QGroupBox(QString::fromUtf8("Getränk"), this);
+    Frame1 = new GroupFrame(QString::fromUtf8("Getränk"), white, this);
     placeTwips(Frame1, {4560, 2400, 4095, 3975});
     Frame1->setObjectName(QStringLiteral("Frame1"));
     for (QGroupBox* frame : {frame_skill, Frame1}) {
         frame->setFont(font);
         paintWhiteOnWindowColour(frame);
-        frame->setStyleSheet(frameLook(QFontMetrics(font).height()));
     }
 
     skillGroup_ = new QButtonGroup(this);

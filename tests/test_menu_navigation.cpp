@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "app/Application.h"
 #include "app/Navigator.h"
@@ -389,8 +390,9 @@ private slots:
         const QFontMetrics metrics(box->font());
         const QRect title(g.left() + 1, g.top(), metrics.horizontalAdvance(box->title()) + 12,
                           metrics.height());
-        const auto [captionTop, captionBottom] =
-            inkRows(shot, title, [](const QColor& c) { return c == Qt::white; });
+        // The white caption's ink, anti-aliased at its edges; the etched outline is greyer.
+        const auto [captionTop, captionBottom] = inkRows(
+            shot, title, [](const QColor& c) { return std::min(c.red(), c.green()) >= 224; });
         QVERIFY2(captionTop < topEdge && topEdge < captionBottom,
                  qPrintable(QStringLiteral("caption %1..%2, edge %3")
                                 .arg(captionTop)

@@ -274,6 +274,48 @@ private slots:
         }
     }
 
+    // A button's edge is lit above and left; pressed, it is lit below and right; with the focus
+    // and not pressed, it is a line of black dots.
+    void buttonEdgesShowTheirState_data() {
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("pressed");
+        QTest::addColumn<QString>("edge");
+        QTest::newRow("at rest") << false << false << "lit above";
+        QTest::newRow("pressed") << false << true << "lit below";
+        QTest::newRow("focused") << true << false << "dotted";
+        QTest::newRow("focused and pressed") << true << true << "lit below";
+    }
+    void buttonEdgesShowTheirState() {
+        QFETCH(bool, focused);
+        QFETCH(bool, pressed);
+        QFETCH(QString, edge);
+        ShownTable table;
+        table->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(table.window.data()));
+        QPushButton* button = table->cmd_sehen;
+        button->setEnabled(true);
+        (focused ? button : static_cast<QWidget*>(table->cmd_wuerfeln))->setFocus();
+        QCOMPARE(button->hasFocus(), focused);
+        button->setDown(pressed);
+        const QImage shown = table.painted();
+        const QRect g = button->geometry();
+        const QRect top(g.left() + 3, g.top(), g.width() - 6, 1);
+        const QRect bottom(g.left() + 3, g.bottom(), g.width() - 6, 1);
+        const QColor lit = buttonFace.lighter();
+        if (edge == "dotted") {
+            int black = 0;
+            for (int x = top.left(); x <= top.right(); ++x) {
+                black += shown.pixelColor(x, top.top()) == Qt::black ? 1 : 0;
+            }
+            QVERIFY2(black > top.width() / 4 && black < top.width(),
+                     qPrintable(QString::number(black)));
+        } else {
+            const bool above = edge == "lit above";
+            QVERIFY(allOf(shown, top, above ? lit : buttonFace));
+            QVERIFY(allOf(shown, bottom, above ? buttonFace : lit));
+        }
+    }
+
     // The open list shows the closed box's white on black; a disabled list greys its text.
     void claimListKeepsItsColours() {
         ShownTable table;

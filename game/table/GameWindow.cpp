@@ -19,6 +19,7 @@
 #include "model/IsolatedName.h"
 #include "model/MatchSettings.h"
 #include "ui/ErrorGuard.h"
+#include "ui/FlatButton.h"
 #include "ui/Fonts.h"
 #include "ui/Gauge.h"
 #include "ui/Label.h"
@@ -43,17 +44,6 @@ const QColor gaugeFill(255, 0, 0);
 // opponent's ends near the window's edge, so it grows to the left instead.
 constexpr std::array<TwipRect, 4> claimRects{
     {{6120, 6840, 375, 255}, {120, 2280, 375, 255}, {3480, 480, 375, 255}, {9000, 2280, 375, 255}}};
-
-// The buttons' own flat colour, which the widget style would otherwise turn into a gradient.
-QString buttonLook() {
-    return QStringLiteral(
-               "QPushButton { background-color: %1; color: black;"
-               " border: 2px outset %1; }"
-               "QPushButton:focus { border: 2px dotted black; }"
-               "QPushButton:pressed { border: 2px inset %1; }"
-               "QPushButton:disabled { color: %2; }")
-        .arg(buttonColour.name(), disabledCaption.name());
-}
 
 // Seats 0 and 2 fill in width, seats 1 and 3 in height.
 Gauge::Axis fillAxis(std::int16_t seat) {
@@ -195,10 +185,10 @@ void GameWindow::buildControls() {
         {&cmd_sag, {2640, "aussagen"}},
     }};
     for (const auto& [button, design] : buttons) {
-        *button = new QPushButton(QString::fromUtf8(design.second), this);
+        *button =
+            new FlatButton(QString::fromUtf8(design.second), buttonColour, disabledCaption, this);
         placeTwips(*button, {design.first, 6960, 975, 375});
         (*button)->setFont(smallFont);
-        (*button)->setStyleSheet(buttonLook());
     }
     cmd_sehen->setEnabled(false);
     cmd_sag->setEnabled(false);

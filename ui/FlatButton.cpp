@@ -1,0 +1,32 @@
+#include "ui/FlatButton.h"
+
+#include <QPainter>
+
+FlatButton::FlatButton(const QString& caption, const QColor& face, const QColor& disabledCaption,
+                       QWidget* parent)
+    : QPushButton(caption, parent), face_(face), disabledCaption_(disabledCaption) {}
+
+void FlatButton::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    const QRect area = rect();
+    painter.fillRect(area, face_);
+    constexpr int edge = 2;
+    if (hasFocus() && !isDown()) {
+        painter.setPen(QPen(Qt::black, edge, Qt::DotLine));
+        painter.drawRect(QRectF(area).adjusted(edge / 2.0, edge / 2.0, -edge / 2.0, -edge / 2.0));
+    } else {
+        // Raised, the top and left edges catch the light, pressed the bottom and right; they
+        // meet the others on the diagonal at the two far corners.
+        const int w = area.width();
+        const int h = area.height();
+        const QPolygon topLeft{{0, 0},       {w, 0},           {w - edge, edge},
+                               {edge, edge}, {edge, h - edge}, {0, h}};
+        const QPolygon bottomRight{{w, h},           {0, h}, {edge, h - edge}, {w - edge, h - edge},
+                                   {w - edge, edge}, {w, 0}};
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(face_.lighter());
+        painter.drawPolygon(isDown() ? bottomRight : topLeft);
+    }
+    painter.setPen(isEnabled() ? QColor(Qt::black) : disabledCaption_);
+    painter.drawText(area, Qt::AlignCenter, text());
+}
