@@ -2,8 +2,9 @@
 
 #include <QApplication>
 #include <QPixmapCache>
-#include <QTimer>
+#include <QPointer>
 #include <QWidget>
+#include <utility>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -27,16 +28,27 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* window = event->type() == QEvent::Paint ? qobject_cast<QWidget*>(watched) : nullptr;
         if (window && window->isWindow() && !window->testAttribute(Qt::WA_SetWindowIcon) &&
-            (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog)) {
+            (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog) &&
+            !painted_.contains(window)) {
             // Posted: the frame being painted reaches the screen first.
-            QTimer::singleShot(0, window, [window] {
-                if (!window->testAttribute(Qt::WA_SetWindowIcon)) {
-                    window->setWindowIcon(programIcon());
-                }
-            });
+            if (painted_.isEmpty()) {
+                QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+            }
+            painted_.append(window);
         }
         return false;
     }
+
+    void customEvent(QEvent* /*event*/) override {
+        for (const QPointer<QWidget>& window : std::exchange(painted_, {})) {
+            if (window && !window->testAttribute(Qt::WA_SetWindowIcon)) {
+                window->setWindowIcon(programIcon());
+            }
+        }
+    }
+
+private:
+    QList<QPointer<QWidget>> painted_;  // windows painted since the icons were last given
 };
 
 }  // namespace
