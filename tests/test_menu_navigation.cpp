@@ -390,7 +390,7 @@ private slots:
         const QFontMetrics metrics(box->font());
         const QRect title(g.left() + 1, g.top(), metrics.horizontalAdvance(box->title()) + 12,
                           metrics.height());
-        // The white caption's ink, anti-aliased at its edges; the etched outline is greyer.
+        // The white caption's ink, anti-aliased at its edges.
         const auto [captionTop, captionBottom] = inkRows(
             shot, title, [](const QColor& c) { return std::min(c.red(), c.green()) >= 224; });
         QVERIFY2(captionTop < topEdge && topEdge < captionBottom,
