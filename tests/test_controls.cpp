@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <ctime>
@@ -9,6 +10,7 @@
 #include "game/speech/Warten.h"
 #include "support/FatalErrors.h"
 #include "ui/ErrorGuard.h"
+#include "ui/Fonts.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
@@ -278,6 +280,54 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(Abandoned, waiter.warten(5000));
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY_THROWS_EXCEPTION(Abandoned, waiter.warten(10));
+    }
+
+    // A list of families comes down to its first installed one, whatever its place or case.
+    void theFirstInstalledFamilyStandsForItsList_data() {
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<QStringList>("expected");
+        const QString installed = QFontDatabase::families().value(0);
+        QVERIFY(!installed.isEmpty());
+        const QString missing = QStringLiteral("Keine Schrift dieses Namens");
+        QTest::newRow("first") << QStringList{installed, missing} << QStringList{installed};
+        QTest::newRow("after missing ones")
+            << QStringList{missing, missing + "2", installed} << QStringList{installed};
+        QTest::newRow("other case")
+            << QStringList{missing, installed.toUpper()} << QStringList{installed.toUpper()};
+        QTest::newRow("none installed")
+            << QStringList{missing, missing + "2"} << QStringList{missing, missing + "2"};
+    }
+    void theFirstInstalledFamilyStandsForItsList() {
+        QFETCH(QStringList, families);
+        QFETCH(QStringList, expected);
+        QCOMPARE(installedFirst(families), expected);
+    }
+
+    // The game's faces are the ones Qt would take from their whole lists.
+    void eachFaceIsTheOneItsWholeListGives_data() {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QStringList>("wholeList");
+        const QStringList verdanas{"Verdana", "Veranda", "DejaVu Sans"};
+        const QStringList sansSerifs{"MS Sans Serif", "Microsoft Sans Serif", "Arial",
+                                     "Aerial",        "Liberation Sans",      "DejaVu Sans"};
+        QTest::newRow("Verdana 8") << verdana(8) << verdanas;
+        QTest::newRow("Verdana 24 bold") << verdana(24, true) << verdanas;
+        QTest::newRow("MS Sans Serif 8.25") << msSansSerif(8.25) << sansSerifs;
+        QTest::newRow("MS Sans Serif 8.25 bold") << msSansSerif(8.25, true) << sansSerifs;
+    }
+    void eachFaceIsTheOneItsWholeListGives() {
+        QFETCH(QFont, font);
+        QFETCH(QStringList, wholeList);
+        QFont whole = font;
+        whole.setFamilies(wholeList);
+        const QFontInfo ours(font);
+        const QFontInfo qts(whole);
+        QCOMPARE(ours.family(), qts.family());
+        QCOMPARE(ours.styleName(), qts.styleName());
+        QCOMPARE(ours.bold(), qts.bold());
+        QCOMPARE(ours.pixelSize(), qts.pixelSize());
+        QCOMPARE(QFontMetrics(font).horizontalAdvance(QStringLiteral("Schwierigkeitsgrad")),
+                 QFontMetrics(whole).horizontalAdvance(QStringLiteral("Schwierigkeitsgrad")));
     }
 };
 

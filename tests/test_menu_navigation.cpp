@@ -17,6 +17,7 @@
 #include "support/Pixels.h"
 #include "support/ScriptedRandom.h"
 #include "support/Windows.h"
+#include "ui/Fonts.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
 #include "ui/ProgramIcon.h"
@@ -218,7 +219,8 @@ private slots:
         QVERIFY(control);
         QCOMPARE(control->geometry(), geometry);
         if (!family.isEmpty()) {
-            QCOMPARE(control->font().families().value(0), family);
+            QCOMPARE(control->font().families(),
+                     family == "Verdana" ? verdana(1).families() : msSansSerif(1).families());
             QCOMPARE(control->font().pixelSize(), pixelSize);
             QCOMPARE(control->font().bold(), bold);
             QCOMPARE(control->palette().color(QPalette::WindowText), QColor(Qt::white));

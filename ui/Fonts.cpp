@@ -1,9 +1,16 @@
 #include "ui/Fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 #include <cmath>
 
 namespace {
+
+// The database lists a family found at several foundries once for each, as "Family [Foundry]".
+QString withoutFoundry(const QString& family) {
+    const qsizetype bracket = family.indexOf(QLatin1String(" ["));
+    return bracket < 0 ? family : family.left(bracket);
+}
 
 QFont makeFont(const QStringList& families, double points, bool bold) {
     QFont font;
@@ -16,13 +23,27 @@ QFont makeFont(const QStringList& families, double points, bool bold) {
 
 }  // namespace
 
+QStringList installedFirst(const QStringList& families) {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : families) {
+        for (const QString& present : installed) {
+            if (withoutFoundry(present).compare(family, Qt::CaseInsensitive) == 0) {
+                return {family};
+            }
+        }
+    }
+    return families;
+}
+
 QFont verdana(double points, bool bold) {
     // Veranda (fonts-arkpandora) has Verdana's metrics.
-    return makeFont({"Verdana", "Veranda", "DejaVu Sans"}, points, bold);
+    static const QStringList families = installedFirst({"Verdana", "Veranda", "DejaVu Sans"});
+    return makeFont(families, points, bold);
 }
 
 QFont msSansSerif(double points, bool bold) {
-    return makeFont({"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Aerial", "Liberation Sans",
-                     "DejaVu Sans"},
-                    points, bold);
+    static const QStringList families =
+        installedFirst({"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Aerial",
+                        "Liberation Sans", "DejaVu Sans"});
+    return makeFont(families, points, bold);
 }

@@ -7,3 +7,8 @@
 // missing, a metric-compatible face stands in.
 QFont verdana(double points, bool bold = false);
 QFont msSansSerif(double points, bool bold = false);
+
+// The first of the families that is installed, alone, or all of them where none is. Qt takes the
+// same face from the whole list, but asks fontconfig to sort fallbacks for every missing family
+// before it, on each new size: milliseconds at start-up.
+QStringList installedFirst(const QStringList& families);
