@@ -18,6 +18,7 @@
 #include "model/GlobaleVari.h"
 #include "model/MatchSettings.h"
 #include "ui/ErrorGuard.h"
+#include "ui/FlatButton.h"
 #include "ui/Fonts.h"
 #include "ui/GroupFrame.h"
 #include "ui/Label.h"
@@ -212,16 +213,15 @@ void MenuWindow::buildWindowedControls() {
 
     const std::array<std::pair<float, const char*>, 2> arrows{{{4680, "<"}, {8160, ">"}}};
     for (std::size_t i = 0; i < arrows.size(); ++i) {
-        cmd_next[i] = new QPushButton(QString::fromUtf8(arrows[i].second), this);
+        // A push button keeps the system's colours, not the window's white text.
+        const QPalette system = QApplication::palette("QPushButton");
+        cmd_next[i] =
+            new FlatButton(QString::fromUtf8(arrows[i].second),
+                           {system.color(QPalette::Button), system.color(QPalette::ButtonText),
+                            system.color(QPalette::Disabled, QPalette::ButtonText)},
+                           this);
         placeTwips(cmd_next[i], {arrows[i].first, 2640, 375, 3615});
         cmd_next[i]->setFont(msSansSerif(8.25));
-        // A push button keeps the system's colours, not the window's white text.
-        QPalette p = cmd_next[i]->palette();
-        const QPalette system = QApplication::palette(cmd_next[i]);
-        for (QPalette::ColorRole role : {QPalette::Button, QPalette::ButtonText}) {
-            p.setColor(role, system.color(role));
-        }
-        cmd_next[i]->setPalette(p);
         cmd_next[i]->setObjectName(indexed("cmd_next", i));
         const auto index = static_cast<std::int16_t>(i);
         connect(cmd_next[i], &QPushButton::clicked, this,

@@ -234,12 +234,26 @@ private slots:
     void arrowCaptionsAreReadable() {
         GlobaleVari vari;
         MenuWindow menu(vari);
-        const QPalette system = QApplication::palette(menu.cmd_next[0]);
+        const QPalette system = QApplication::palette("QPushButton");
+        const QColor face = system.color(QPalette::Button);
+        const QColor text = system.color(QPalette::ButtonText);
+        const auto distance = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue());
+        };
+        QVERIFY(distance(face, text) > 200);
         for (QPushButton* arrow : menu.cmd_next) {
-            QCOMPARE(arrow->palette().color(QPalette::ButtonText),
-                     system.color(QPalette::ButtonText));
-            QVERIFY(arrow->palette().color(QPalette::ButtonText) !=
-                    arrow->palette().color(QPalette::Button));
+            const QImage shot = arrow->grab().toImage();
+            QCOMPARE(shot.pixelColor(shot.width() / 2, 10), face);
+            int ink = 0;
+            const QPoint centre = shot.rect().center();
+            for (int y = centre.y() - 8; y <= centre.y() + 8; ++y) {
+                for (int x = centre.x() - 8; x <= centre.x() + 8; ++x) {
+                    const QColor pixel = shot.pixelColor(x, y);
+                    ink += distance(pixel, text) < distance(pixel, face) ? 1 : 0;
+                }
+            }
+            QVERIFY2(ink >= 3, qPrintable(QString::number(ink)));
         }
     }
 

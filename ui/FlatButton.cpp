@@ -2,17 +2,16 @@
 
 #include <QPainter>
 
-FlatButton::FlatButton(const QString& caption, const QColor& face, const QColor& disabledCaption,
-                       QWidget* parent)
-    : QPushButton(caption, parent), face_(face), disabledCaption_(disabledCaption) {}
+FlatButton::FlatButton(const QString& caption, const Colours& colours, QWidget* parent)
+    : QPushButton(caption, parent), colours_(colours) {}
 
 void FlatButton::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QRect area = rect();
-    painter.fillRect(area, face_);
+    painter.fillRect(area, colours_.face);
     constexpr int edge = 2;
     if (hasFocus() && !isDown()) {
-        painter.setPen(QPen(Qt::black, edge, Qt::DotLine));
+        painter.setPen(QPen(colours_.caption, edge, Qt::DotLine));
         painter.drawRect(QRectF(area).adjusted(edge / 2.0, edge / 2.0, -edge / 2.0, -edge / 2.0));
     } else {
         // Raised, the top and left edges catch the light, pressed the bottom and right; they
@@ -24,9 +23,9 @@ void FlatButton::paintEvent(QPaintEvent* /*event*/) {
         const QPolygon bottomRight{{w, h},           {0, h}, {edge, h - edge}, {w - edge, h - edge},
                                    {w - edge, edge}, {w, 0}};
         painter.setPen(Qt::NoPen);
-        painter.setBrush(face_.lighter());
+        painter.setBrush(colours_.face.lighter());
         painter.drawPolygon(isDown() ? bottomRight : topLeft);
     }
-    painter.setPen(isEnabled() ? QColor(Qt::black) : disabledCaption_);
+    painter.setPen(isEnabled() ? colours_.caption : colours_.disabledCaption);
     painter.drawText(area, Qt::AlignCenter, text());
 }

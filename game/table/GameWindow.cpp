@@ -185,8 +185,8 @@ void GameWindow::buildControls() {
         {&cmd_sag, {2640, "aussagen"}},
     }};
     for (const auto& [button, design] : buttons) {
-        *button =
-            new FlatButton(QString::fromUtf8(design.second), buttonColour, disabledCaption, this);
+        *button = new FlatButton(QString::fromUtf8(design.second),
+                                 {buttonColour, QColor(Qt::black), disabledCaption}, this);
         placeTwips(*button, {design.first, 6960, 975, 375});
         (*button)->setFont(smallFont);
     }
