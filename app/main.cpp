@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/Application.h"
+#include "app/FontConfigWarmUp.h"
 #include "app/Navigator.h"
 #include "game/speech/Warten.h"
 #include "model/GlobaleVari.h"
@@ -8,7 +9,9 @@
 #include "ui/ErrorGuard.h"
 
 int main(int argc, char* argv[]) {
+    FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
+    fontConfig.finish();
     setUpApplication();
 
     SystemRandom random;

@@ -231,7 +231,7 @@ int run(const Plan& plan) {
 
     const auto menu = medians({"menu"}, plan.creations);
     std::printf("  in-process, fresh process each, median of %d:\n", plan.creations);
-    report.info("  QApplication", fmt("%.1f ms", value(menu, "application_ms")));
+    report.info("  QApplication + fontconfig read", fmt("%.1f ms", value(menu, "application_ms")));
     report.info("  set-up, the icon after the frame", fmt("%.1f ms", value(menu, "setup_ms")));
     report.info("  start screen's creation", fmt("%.1f ms", value(menu, "menu_creation_ms")));
     report.info("  show to first painted frame", fmt("%.1f ms", value(menu, "menu_paint_ms")));

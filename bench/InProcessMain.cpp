@@ -8,12 +8,15 @@
 #include <cstring>
 
 #include "app/Application.h"
+#include "app/FontConfigWarmUp.h"
 #include "bench/FirstFrame.h"
 #include "bench/InProcessMeasures.h"
 
 int main(int argc, char* argv[]) {
     const std::int64_t start = monotonicNs();
+    FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
+    fontConfig.finish();
     const std::int64_t applied = monotonicNs();
     setUpApplication();
     const std::int64_t setUp = monotonicNs();
