@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -25,14 +26,13 @@ QFont makeFont(const QStringList& families, double points, bool bold) {
 
 QStringList installedFirst(const QStringList& families) {
     const QStringList installed = QFontDatabase::families();
-    for (const QString& family : families) {
-        for (const QString& present : installed) {
-            if (withoutFoundry(present).compare(family, Qt::CaseInsensitive) == 0) {
-                return {family};
-            }
-        }
-    }
-    return families;
+    const auto isInstalled = [&](const QString& family) {
+        return std::any_of(installed.begin(), installed.end(), [&](const QString& present) {
+            return withoutFoundry(present).compare(family, Qt::CaseInsensitive) == 0;
+        });
+    };
+    const auto found = std::find_if(families.begin(), families.end(), isInstalled);
+    return found == families.end() ? families : QStringList{*found};
 }
 
 QFont verdana(double points, bool bold) {
