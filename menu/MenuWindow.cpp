@@ -212,9 +212,9 @@ void MenuWindow::buildWindowedControls() {
     op_skill[1]->setChecked(true);
 
     const std::array<std::pair<float, const char*>, 2> arrows{{{4680, "<"}, {8160, ">"}}};
+    // A push button keeps the system's colours, not the window's white text.
+    const QPalette system = QApplication::palette("QPushButton");
     for (std::size_t i = 0; i < arrows.size(); ++i) {
-        // A push button keeps the system's colours, not the window's white text.
-        const QPalette system = QApplication::palette("QPushButton");
         cmd_next[i] =
             new FlatButton(QString::fromUtf8(arrows[i].second),
                            {system.color(QPalette::Button), system.color(QPalette::ButtonText),

@@ -307,9 +307,8 @@ private slots:
     void eachFaceIsTheOneItsWholeListGives_data() {
         QTest::addColumn<QFont>("font");
         QTest::addColumn<QStringList>("wholeList");
-        const QStringList verdanas{"Verdana", "Veranda", "DejaVu Sans"};
-        const QStringList sansSerifs{"MS Sans Serif", "Microsoft Sans Serif", "Arial",
-                                     "Aerial",        "Liberation Sans",      "DejaVu Sans"};
+        const QStringList verdanas = verdanaFamilies();
+        const QStringList sansSerifs = msSansSerifFamilies();
         QTest::newRow("Verdana 8") << verdana(8) << verdanas;
         QTest::newRow("Verdana 24 bold") << verdana(24, true) << verdanas;
         QTest::newRow("MS Sans Serif 8.25") << msSansSerif(8.25) << sansSerifs;

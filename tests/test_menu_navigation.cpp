@@ -237,23 +237,17 @@ private slots:
         const QPalette system = QApplication::palette("QPushButton");
         const QColor face = system.color(QPalette::Button);
         const QColor text = system.color(QPalette::ButtonText);
-        const auto distance = [](QColor a, QColor b) {
-            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
-                   std::abs(a.blue() - b.blue());
+        QVERIFY(contrast(face, text) >= 4.5);
+        const auto inTextColour = [&](const QColor& pixel) {
+            return contrast(pixel, face) > contrast(pixel, text);
         };
-        QVERIFY(distance(face, text) > 200);
         for (QPushButton* arrow : menu.cmd_next) {
             const QImage shot = arrow->grab().toImage();
             QCOMPARE(shot.pixelColor(shot.width() / 2, 10), face);
-            int ink = 0;
-            const QPoint centre = shot.rect().center();
-            for (int y = centre.y() - 8; y <= centre.y() + 8; ++y) {
-                for (int x = centre.x() - 8; x <= centre.x() + 8; ++x) {
-                    const QColor pixel = shot.pixelColor(x, y);
-                    ink += distance(pixel, text) < distance(pixel, face) ? 1 : 0;
-                }
-            }
-            QVERIFY2(ink >= 3, qPrintable(QString::number(ink)));
+            const QRect caption(shot.rect().center() - QPoint(8, 8), QSize(17, 17));
+            const auto [first, last] = inkRows(shot, caption, inTextColour);
+            QVERIFY2(last - first >= 3,
+                     qPrintable(QStringLiteral("%1 to %2").arg(first).arg(last)));
         }
     }
 

@@ -35,15 +35,22 @@ QStringList installedFirst(const QStringList& families) {
     return found == families.end() ? families : QStringList{*found};
 }
 
-QFont verdana(double points, bool bold) {
+QStringList verdanaFamilies() {
     // Veranda (fonts-arkpandora) has Verdana's metrics.
-    static const QStringList families = installedFirst({"Verdana", "Veranda", "DejaVu Sans"});
+    return {"Verdana", "Veranda", "DejaVu Sans"};
+}
+
+QStringList msSansSerifFamilies() {
+    return {"MS Sans Serif", "Microsoft Sans Serif", "Arial",
+            "Aerial",        "Liberation Sans",      "DejaVu Sans"};
+}
+
+QFont verdana(double points, bool bold) {
+    static const QStringList families = installedFirst(verdanaFamilies());
     return makeFont(families, points, bold);
 }
 
 QFont msSansSerif(double points, bool bold) {
-    static const QStringList families =
-        installedFirst({"MS Sans Serif", "Microsoft Sans Serif", "Arial", "Aerial",
-                        "Liberation Sans", "DejaVu Sans"});
+    static const QStringList families = installedFirst(msSansSerifFamilies());
     return makeFont(families, points, bold);
 }

@@ -8,6 +8,10 @@
 QFont verdana(double points, bool bold = false);
 QFont msSansSerif(double points, bool bold = false);
 
+// Each face's families in the order they are preferred.
+QStringList verdanaFamilies();
+QStringList msSansSerifFamilies();
+
 // The first of the families that is installed, alone, or all of them where none is. Qt takes the
 // same face from the whole list, but asks fontconfig to sort fallbacks for every missing family
 // before it, on each new size: milliseconds at start-up.
