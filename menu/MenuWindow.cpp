@@ -24,6 +24,7 @@
 #include "ui/Label.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
+#include "ui/PicturesAhead.h"
 #include "ui/ScreenReader.h"
 #include "ui/Shape.h"
 #include "ui/SharpPictures.h"
@@ -92,11 +93,16 @@ MenuWindow::MenuWindow(GlobaleVari& vari, QWidget* parent) : QWidget(parent), va
     // Moves over bare window reach the window; labels, images and windowed controls keep theirs.
     setMouseTracking(true);
 
+    // Read meanwhile, the two pictures are put in once the controls and their text stand.
+    PicturesAhead pictures(*this,
+                           {QStringLiteral("logo_small.png"), QStringLiteral("bottle1.png")});
     // Later siblings lie in front: lines, then shapes and images, then labels, then every
     // windowed control.
     buildDrawings();
     buildLabels();
     buildWindowedControls();
+    Image1->setPicture(pictures.take(QStringLiteral("logo_small.png")));
+    pic_alk->setPicture(pictures.take(QStringLiteral("bottle1.png")));
 
     Form_Load();
     txt_spieler[0]->setFocus();
@@ -119,8 +125,7 @@ void MenuWindow::buildDrawings() {
         hideFromScreenReaders(shp_menu[i]);
     }
 
-    Image1 = new Picture(this, {0, 6120, 1500, 1245},
-                         builtInPictureFor(*this, QStringLiteral("logo_small.png")));
+    Image1 = new Picture(this, {0, 6120, 1500, 1245});
     Image1->setObjectName(QStringLiteral("Image1"));
     hideFromScreenReaders(Image1);
 }
@@ -228,8 +233,7 @@ void MenuWindow::buildWindowedControls() {
                 [this, index] { guarded([&] { cmd_next_Click(index); }); });
     }
 
-    pic_alk = new Picture(this, {5160, 2640, 2895, 3615},
-                          builtInPictureFor(*this, QStringLiteral("bottle1.png")));
+    pic_alk = new Picture(this, {5160, 2640, 2895, 3615});
     pic_alk->setObjectName(QStringLiteral("pic_alk"));
     nameBottle();
 

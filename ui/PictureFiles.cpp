@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 #include <thread>
 
@@ -179,7 +180,15 @@ private:
     int count_ = 0;
 };
 
+// The decoders report damage through Qt's one message handler, which DecodeWarnings holds while
+// it reads: one picture at a time, whichever thread reads it.
+std::mutex& decoding() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 QImage decode(const QString& path, QSize expected) {
+    const std::lock_guard<std::mutex> oneAtATime(decoding());
     if (const QString reason = fileReason(path); !reason.isEmpty()) {
         throw PictureError(path, reason);
     }
@@ -270,12 +279,20 @@ QString gfxPath(const QString& fileName) {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/gfx/") + fileName;
 }
 
+QImage decodePicture(const QString& path, QSize size) {
+    return decode(path, size);
+}
+
 QPixmap loadPicture(const QString& path, QSize size) {
     // Held only by the controls that show them, a closed window's pictures and a table picture
     // a drink has replaced leave memory.
     return QPixmap::fromImage(decode(path, size));
 }
 
+QString builtInPath(const QString& name) {
+    return QStringLiteral(":/images/") + name;
+}
+
 QPixmap builtInPicture(const QString& name) {
-    return loadPicture(QStringLiteral(":/images/") + name);
+    return loadPicture(builtInPath(name));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -22,6 +23,11 @@ void setGfxDirectory(const QString& directory);
 // only a picture that decodes completely is returned: no larger than the game could use, and of
 // `size` where the game fixes it. Throws PictureError with a German reason.
 QPixmap loadPicture(const QString& path, QSize size = {});
+// The same, as an image: any thread may read one.
+QImage decodePicture(const QString& path, QSize size = {});
+
+// Where a picture built into the program is found, by its name under images/.
+QString builtInPath(const QString& name);
 
 // A picture built into the program, by its name under images/.
 QPixmap builtInPicture(const QString& name);

@@ -18,14 +18,18 @@ QString pathForRatio(const QString& path, qreal ratio) {
     return QFileInfo::exists(sharp) ? sharp : path;
 }
 
-QPixmap loadPictureAt(const QString& path, qreal ratio, QSize size) {
+QImage decodePictureAt(const QString& path, qreal ratio, QSize size) {
     const QString chosen = pathForRatio(path, ratio);
     if (chosen == path) {
-        return loadPicture(chosen, size);
+        return decodePicture(chosen, size);
     }
-    QPixmap picture = loadPicture(chosen, size.isValid() ? size * 2 : size);
+    QImage picture = decodePicture(chosen, size.isValid() ? size * 2 : size);
     picture.setDevicePixelRatio(2.0);
     return picture;
+}
+
+QPixmap loadPictureAt(const QString& path, qreal ratio, QSize size) {
+    return QPixmap::fromImage(decodePictureAt(path, ratio, size));
 }
 
 QPixmap loadPictureFor(const QWidget& widget, const QString& path) {
@@ -37,5 +41,5 @@ QPixmap loadFittingPictureFor(const QWidget& widget, const QString& path) {
 }
 
 QPixmap builtInPictureFor(const QWidget& widget, const QString& name) {
-    return loadPictureFor(widget, QStringLiteral(":/images/") + name);
+    return loadPictureFor(widget, builtInPath(name));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -17,6 +18,8 @@ QString pathForRatio(const QString& path, qreal ratio);
 // in pixels of the window is that of the 1x picture. A valid `size` is the size the picture must
 // have, in pixels of the window: the 2x file must be twice that. Throws PictureError.
 QPixmap loadPictureAt(const QString& path, qreal ratio, QSize size = {});
+// The same, as an image: any thread may read one.
+QImage decodePictureAt(const QString& path, qreal ratio, QSize size = {});
 
 // The same, at the ratio of the screen the widget is shown on.
 QPixmap loadPictureFor(const QWidget& widget, const QString& path);
