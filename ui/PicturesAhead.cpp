@@ -1,37 +1,51 @@
 #include "ui/PicturesAhead.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
-#include <vector>
+#include <utility>
 
 #include "ui/PictureFiles.h"
 #include "ui/SharpPictures.h"
 
 PicturesAhead::PicturesAhead(const QWidget& widget, const QStringList& names) {
     const qreal ratio = widget.devicePixelRatioF();
-    std::vector<std::packaged_task<QImage()>> reads;
-    for (const QString& name : names) {
-        reads.emplace_back(
-            [path = builtInPath(name), ratio] { return decodePictureAt(path, ratio); });
-        pictures_.emplace(name, reads.back().get_future());
-    }
-    reader_ = std::thread([reads = std::move(reads)]() mutable {
-        for (std::packaged_task<QImage()>& read : reads) {
-            read();
+    std::transform(names.begin(), names.end(), std::back_inserter(pictures_),
+                   [](const QString& name) {
+                       return Read{name, builtInPath(name), {}, {}};
+                   });
+    // Only this thread touches the reads until it is joined.
+    reader_ = std::thread([this, ratio] {
+        for (Read& read : pictures_) {
+            try {
+                read.image = decodePictureAt(read.path, ratio);
+            } catch (...) {
+                read.error = std::current_exception();
+            }
         }
     });
 }
 
 PicturesAhead::~PicturesAhead() {
-    reader_.join();
+    if (reader_.joinable()) {
+        reader_.join();
+    }
 }
 
 QPixmap PicturesAhead::take(const QString& name) {
-    const auto found = pictures_.find(name);
+    if (reader_.joinable()) {
+        reader_.join();
+    }
+    const auto found = std::find_if(pictures_.begin(), pictures_.end(),
+                                    [&](const Read& read) { return read.name == name; });
     if (found == pictures_.end()) {
         throw std::logic_error("no picture " + name.toStdString() + " was read ahead");
     }
-    std::future<QImage> picture = std::move(found->second);
+    const Read read = std::move(*found);
     pictures_.erase(found);
-    return QPixmap::fromImage(picture.get());
+    if (read.error) {
+        std::rethrow_exception(read.error);
+    }
+    return QPixmap::fromImage(read.image);
 }

@@ -4,9 +4,9 @@
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
-#include <future>
-#include <map>
+#include <exception>
 #include <thread>
+#include <vector>
 
 class QWidget;
 
@@ -19,11 +19,16 @@ public:
     ~PicturesAhead();
     PicturesAhead(const PicturesAhead&) = delete;
     PicturesAhead& operator=(const PicturesAhead&) = delete;
-
-    // Waits for the picture if it is still being read; each name once.
+    // Waits until all are read; each name once.
     QPixmap take(const QString& name);
 
 private:
-    std::map<QString, std::future<QImage>> pictures_;
+    struct Read {
+        QString name;
+        QString path;
+        QImage image;
+        std::exception_ptr error;
+    };
+    std::vector<Read> pictures_;
     std::thread reader_;
 };

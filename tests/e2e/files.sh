@@ -7,15 +7,16 @@ set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 exe=$(readlink -f "$1")
 wm_close=$2
-log=$(mktemp)
+traces=$(mktemp -d)
 # A desktop session has a runtime folder; without one, Qt would create it.
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
-trap 'rm -rf "$log" "$XDG_RUNTIME_DIR"' EXIT
+trap 'rm -rf "$traces" "$XDG_RUNTIME_DIR"' EXIT
 
 # LeakSanitizer cannot work under ptrace: in a sanitizer build this one run goes without it (the
-# other scripts run the game with it).
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o "$log" -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,ftruncate \
+# other scripts run the game with it). One file for each thread: in a shared one, a call another
+# thread interrupts is split over two lines.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -ff -qq -o "$traces/trace" -e trace=open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,link,linkat,symlink,symlinkat,truncate,ftruncate \
     "$exe" &
 game=$!
 
@@ -37,10 +38,12 @@ sleep 3
 expect_clean_exit $game "closing the table"
 
 gfx=$(cd "$(dirname "$exe")/gfx" && pwd)
+log="$traces/all"
+cat "$traces"/trace.* >"$log"
 # Calls that change the file system, and opens for writing; failed ones count too.
 # Qt makes sure the runtime folder exists: that mkdir fails with EEXIST and changes nothing.
 written=$(grep -E '(^|[0-9] )(creat|rename|renameat2?|unlink|unlinkat|mkdir|mkdirat|link|linkat|symlink|symlinkat|truncate|ftruncate)\(|O_WRONLY|O_RDWR|O_CREAT|O_TRUNC' "$log" |
-    grep -vF "mkdir(\"$XDG_RUNTIME_DIR\", 0700) = -1 EEXIST" || true)
+    grep -vE "^mkdir\(\"$XDG_RUNTIME_DIR\", 0700\) += -1 EEXIST" || true)
 [ -z "$written" ] || fail "the game writes: $written"
 
 # Every path opened for reading, then those outside what the game may read.
