@@ -15,6 +15,15 @@ MenuEntry::MenuEntry(QWidget* parent, const TwipRect& rect, const QString& capti
     setFocusPolicy(Qt::TabFocus);
 }
 
+bool MenuEntry::event(QEvent* event) {
+    // A label that can take the focus lays its caption out as a text document when it is
+    // polished; the entry draws its caption itself, so that document would be built for nothing.
+    if (event->type() == QEvent::Polish) {
+        return QFrame::event(event);
+    }
+    return Label::event(event);
+}
+
 void MenuEntry::click() {
     emit clicked();
 }

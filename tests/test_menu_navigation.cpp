@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "app/Application.h"
@@ -370,6 +371,20 @@ private slots:
         QVERIFY(first <= last);
         QVERIFY2(first >= bar.top() + 2, qPrintable(QString::number(first - bar.top())));
         QVERIFY2(last <= bar.bottom() - 3, qPrintable(QString::number(bar.bottom() - last)));
+    }
+
+    // An entry draws its own caption. Shown, it keeps none of the text documents a label that
+    // takes the focus builds for its caption, which every start would lay out for nothing.
+    void entriesBuildNoTextDocument() {
+        ShownMenu m;
+        for (const MenuEntry* entry : m.menu.lbl_menu) {
+            const QList<QObject*> parts = entry->findChildren<QObject*>();
+            QVERIFY2(std::none_of(parts.begin(), parts.end(),
+                                  [](const QObject* part) {
+                                      return qobject_cast<const QTextDocument*>(part);
+                                  }),
+                     qPrintable(entry->objectName()));
+        }
     }
 
     // The group frames show an etched outline whose top edge runs through the caption, which
