@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 
+#include "ui/Fonts.h"
 #include "ui/ProgramIcon.h"
 
 namespace {
@@ -58,6 +59,11 @@ void setUpApplication() {
     // Text is painted in the application's direction, whatever its window's: "<" would turn
     // into ">".
     QApplication::setLayoutDirection(Qt::LeftToRight);
+    // The windows are designed for a system whose font is MS Sans Serif 8.25 pt, which a control
+    // shows unless it names its own. A line edit also lays its text out in this font before it
+    // takes its own: with the desktop's font there, the start screen would load a face it never
+    // shows.
+    QApplication::setFont(msSansSerif(8.25));
     new IconAfterFirstFrame(QCoreApplication::instance());
     // The style caches what it draws under keys that carry each palette's serial number, and
     // every window sets palettes of its own: nothing is drawn from a closed window's entries,
