@@ -37,8 +37,10 @@ struct Plan {
     int roundSeconds;  // how long the round of the memory run plays
 };
 
-constexpr Plan fullPlan{"full", 15, 15, 10.0, 10.0, 200, 200, 200, 1, 7, 100, 20};
-constexpr Plan quickPlan{"quick", 10, 10, 10.0, 10.0, 200, 50, 10, 1, 7, 100, 15};
+// One start differs from the next by a tenth and more: the median of fewer starts moves by
+// more than the margin the start-up is judged by.
+constexpr Plan fullPlan{"full", 31, 15, 10.0, 10.0, 200, 200, 200, 1, 7, 100, 20};
+constexpr Plan quickPlan{"quick", 21, 10, 10.0, 10.0, 200, 50, 10, 1, 7, 100, 15};
 constexpr Plan smokePlan{"smoke", 1, 1, 0.5, 0.5, 3, 2, 1, 0, 1, 2, 1};
 
 // Where the Start entry and the "würfeln" and "aussagen" buttons lie in their windows.
@@ -232,7 +234,7 @@ int run(const Plan& plan) {
     const auto menu = medians({"menu"}, plan.creations);
     std::printf("  in-process, fresh process each, median of %d:\n", plan.creations);
     report.info("  QApplication + fontconfig read", fmt("%.1f ms", value(menu, "application_ms")));
-    report.info("  set-up, the icon after the frame", fmt("%.1f ms", value(menu, "setup_ms")));
+    report.info("  set-up: font, icon after frame", fmt("%.1f ms", value(menu, "setup_ms")));
     report.info("  start screen's creation", fmt("%.1f ms", value(menu, "menu_creation_ms")));
     report.info("  show to first painted frame", fmt("%.1f ms", value(menu, "menu_paint_ms")));
 
