@@ -14,4 +14,6 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR
     trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 fi
-xvfb-run -a -s "-screen 0 1024x768x24" "$build/bin/pluffern_bench" "$@"
+# -noreset: without it the server starts afresh whenever its last client leaves, as a desktop's
+# never does, and every start measured would wait for that after the one before.
+xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$build/bin/pluffern_bench" "$@"
