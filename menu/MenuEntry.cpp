@@ -18,8 +18,9 @@ MenuEntry::MenuEntry(QWidget* parent, const TwipRect& rect, const QString& capti
 bool MenuEntry::event(QEvent* event) {
     // A label that can take the focus lays its caption out as a text document when it is
     // polished; the entry draws its caption itself, so that document would be built for nothing.
+    // The label does nothing else at its polish.
     if (event->type() == QEvent::Polish) {
-        return QFrame::event(event);
+        return QFrame::event(event);  // NOLINT(bugprone-parent-virtual-call)
     }
     return Label::event(event);
 }
