@@ -378,12 +378,7 @@ private slots:
     void entriesBuildNoTextDocument() {
         ShownMenu m;
         for (const MenuEntry* entry : m.menu.lbl_menu) {
-            const QList<QObject*> parts = entry->findChildren<QObject*>();
-            QVERIFY2(std::none_of(parts.begin(), parts.end(),
-                                  [](const QObject* part) {
-                                      return qobject_cast<const QTextDocument*>(part);
-                                  }),
-                     qPrintable(entry->objectName()));
+            QVERIFY2(!entry->findChild<QTextDocument*>(), qPrintable(entry->objectName()));
         }
     }
 
