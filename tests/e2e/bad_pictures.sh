@@ -99,9 +99,9 @@ for entry in "${cases[@]}"; do
     game=$!
     wait_for_windows 1
     if [ "$picture" = 02.gif ]; then
-        click_at "$(pluffern_windows)" 556 296   # the ">" arrow
+        click_next_bottle "$(pluffern_windows)"
     else
-        click_at "$(pluffern_windows)" 52 88     # the "Start" entry
+        click_start "$(pluffern_windows)"
     fi
     wait_for_windows 2                            # the start screen and the error box
     expected="pluffern: Das Bild \"$dir/gfx/$picture\" kann nicht geladen werden: $reason"

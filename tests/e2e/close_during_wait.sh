@@ -13,12 +13,12 @@ trap 'kill $game 2>/dev/null || true' EXIT
 
 wait_for_windows 1
 menu=$(pluffern_windows)
-click_at "$menu" 52 88   # the "Start" entry
+click_start "$menu"
 wait_for_windows 1
 table=$(pluffern_windows)
 [ "$table" != "$menu" ] || fail "no game table opened"
 
-click_at "$table" 280 476   # "würfeln": the greeting stands for 1.5 s, then the cup moves
+click_wuerfeln "$table"   # the greeting stands for 1.5 s, then the cup moves
 sleep 0.5
 kill -0 $game || fail "the game ended before the close"
 "$wm_close" "$table"

@@ -22,8 +22,8 @@ game=$!
 
 wait_for_windows 1
 menu=$(pluffern_windows)
-click_at "$menu" 556 296   # ">": bottle 2
-click_at "$menu" 52 88     # Start
+click_next_bottle "$menu"
+click_start "$menu"
 # Traced, and in a sanitizer build, the table can take a few seconds to come.
 table=$menu
 for _ in $(seq 100); do
@@ -32,7 +32,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ "$(wc -w <<<"$table")" -eq 1 ] && [ "$table" != "$menu" ] || fail "no game table opened"
-click_at "$table" 280 476  # "würfeln"
+click_wuerfeln "$table"
 sleep 3
 "$wm_close" "$table"
 expect_clean_exit $game "closing the table"

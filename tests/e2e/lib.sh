@@ -25,6 +25,12 @@ click_at() {
     xdotool mousemove --window "$1" "$2" "$3" && sleep 0.2 && xdotool click 1
 }
 
+# The places the scripts click, in pixels of the window at scale 1.
+click_start() { click_at "$1" 52 88; }         # the start screen's "Start" entry
+click_beenden() { click_at "$1" 52 248; }      # the start screen's "Beenden" entry
+click_next_bottle() { click_at "$1" 556 296; } # the start screen's ">" arrow
+click_wuerfeln() { click_at "$1" 280 476; }    # the table's "würfeln" button
+
 # Prints the colour of the pixel at window-relative ($2, $3) of window $1 as "r,g,b".
 pixel_of() {
     local shot

@@ -60,6 +60,6 @@ xdotool mousemove 900 700                     # off the window, straight from th
 sleep 0.5
 expect_pixel $hilfe_bar $lit "after leaving the window"
 
-click_at "$menu" 52 248   # "Beenden"
+click_beenden "$menu"
 expect_clean_exit $game "Beenden"
 echo "PASS: the bars follow the real pointer, and Beenden ends the program with status 0"

@@ -63,7 +63,7 @@ wait_for_windows 1
 menu=$(pluffern_windows)
 [ "$(pixel_of "$menu" 600 480)" = "102,102,204" ] || fail "the start screen is not blue"
 [ -z "${PLUFFERN_SHOT_DIR:-}" ] || import -window "$menu" "$PLUFFERN_SHOT_DIR/installed_menu.png"
-click_at "$menu" 52 88   # Start
+click_start "$menu"
 sleep 1
 wait_for_windows 1
 table=$(pluffern_windows)

@@ -17,7 +17,7 @@ pictures() {
     xdotool mousemove 900 700   # the pointer off the window, as in every run
     sleep 0.3
     import -window "$menu" "$dir/$name-menu.png"
-    click_at "$menu" 52 88   # Start
+    click_start "$menu"
     sleep 1
     wait_for_windows 1
     table=$(pluffern_windows)

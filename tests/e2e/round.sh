@@ -53,7 +53,7 @@ trap 'kill $game 2>/dev/null || true' EXIT
 
 wait_for_windows 1
 menu=$(pluffern_windows)
-click_at "$menu" 52 88   # Start
+click_start "$menu"
 sleep 1
 wait_for_windows 1
 table=$(pluffern_windows)
