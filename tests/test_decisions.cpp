@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 
-#include "game/Urteil.h"
+#include "game/rules/Urteil.h"
 #include "support/Draws.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "game/Seats.h"
+#include "game/rules/Seats.h"
 #include "support/TurnStage.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "game/Seats.h"
+#include "game/rules/Seats.h"
 #include "game/speech/Sprecher.h"
 #include "game/speech/Warten.h"
 #include "game/table/Becher.h"

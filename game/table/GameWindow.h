@@ -5,10 +5,10 @@
 #include <functional>
 #include <memory>
 
-#include "game/Gegner.h"
-#include "game/Mensch.h"
-#include "game/Runde.h"
-#include "game/Tisch.h"
+#include "game/rules/Gegner.h"
+#include "game/rules/Mensch.h"
+#include "game/rules/Runde.h"
+#include "game/rules/Tisch.h"
 
 class QComboBox;
 class QPushButton;

@@ -1,6 +1,6 @@
 #include "game/table/TrinkAnimation.h"
 
-#include "game/Seats.h"
+#include "game/rules/Seats.h"
 #include "game/speech/Warten.h"
 #include "game/table/Motion.h"
 #include "ui/Picture.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <map>
 
-#include "game/Tisch.h"
+#include "game/rules/Tisch.h"
 #include "model/RandomSource.h"
 
 // A table that shows nothing and writes down every call, one line each, in order:

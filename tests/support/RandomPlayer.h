@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <random>
 
-#include "game/Tisch.h"
+#include "game/rules/Tisch.h"
 #include "game/table/GameWindow.h"
 #include "model/Dice.h"
 

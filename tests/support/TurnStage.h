@@ -6,10 +6,10 @@
 #include <functional>
 #include <optional>
 
-#include "game/Gegner.h"
-#include "game/Mensch.h"
-#include "game/OpponentTurns.h"
-#include "game/Runde.h"
+#include "game/rules/Gegner.h"
+#include "game/rules/Mensch.h"
+#include "game/rules/OpponentTurns.h"
+#include "game/rules/Runde.h"
 #include "model/Dice.h"
 #include "model/GlobaleVari.h"
 #include "support/FakeTisch.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "game/OpponentTurns.h"
+#include "game/rules/OpponentTurns.h"
 
 class Runde;
 

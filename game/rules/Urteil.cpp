@@ -1,4 +1,4 @@
-#include "game/Urteil.h"
+#include "game/rules/Urteil.h"
 
 #include "model/Dice.h"
 

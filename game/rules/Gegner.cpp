@@ -1,12 +1,12 @@
-#include "game/Gegner.h"
+#include "game/rules/Gegner.h"
 
 #include <array>
 #include <string>
 
-#include "game/Runde.h"
-#include "game/Seats.h"
-#include "game/Tisch.h"
-#include "game/Urteil.h"
+#include "game/rules/Runde.h"
+#include "game/rules/Seats.h"
+#include "game/rules/Tisch.h"
+#include "game/rules/Urteil.h"
 #include "model/Dice.h"
 #include "model/RandomSource.h"
 

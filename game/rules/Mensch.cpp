@@ -1,12 +1,12 @@
-#include "game/Mensch.h"
+#include "game/rules/Mensch.h"
 
 #include <string>
 
-#include "game/OpponentTurns.h"
-#include "game/Runde.h"
-#include "game/Seats.h"
-#include "game/Tisch.h"
-#include "game/Urteil.h"
+#include "game/rules/OpponentTurns.h"
+#include "game/rules/Runde.h"
+#include "game/rules/Seats.h"
+#include "game/rules/Tisch.h"
+#include "game/rules/Urteil.h"
 #include "model/Dice.h"
 #include "model/GlobaleVari.h"
 #include "model/IsolatedName.h"

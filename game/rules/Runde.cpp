@@ -1,7 +1,7 @@
-#include "game/Runde.h"
+#include "game/rules/Runde.h"
 
-#include "game/Seats.h"
-#include "game/Tisch.h"
+#include "game/rules/Seats.h"
+#include "game/rules/Tisch.h"
 #include "model/GlobaleVari.h"
 #include "model/Int16.h"
 #include "model/IsolatedName.h"
