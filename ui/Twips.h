@@ -2,18 +2,13 @@
 
 #include <QRect>
 
+#include "model/TwipRect.h"
+
 class QWidget;
 
 // Positions and sizes are kept in twips, as single-precision values; pixels exist only for
 // drawing. At the usual screen setting one pixel is 15 twips.
 inline constexpr float twipsPerPixel = 15.0f;
-
-struct TwipRect {
-    float left = 0;
-    float top = 0;
-    float width = 0;
-    float height = 0;
-};
 
 int toPixels(float twips);
 

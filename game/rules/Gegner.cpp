@@ -15,8 +15,6 @@ namespace {
 // What differs between the three opponents. The judge of an opponent's announcement is the next
 // seat; it speaks the doubt lines.
 struct Place {
-    std::int16_t cupLeft;
-    std::int16_t cupTop;
     const char* plufferLament;
     std::int16_t lamentBubble;
     const char* doubleSixLine;
@@ -26,13 +24,13 @@ struct Place {
 };
 
 constexpr std::array<Place, 3> places{{
-    {2000, 3220, "Oh nein! Pluffer! Wir müssen alle einen trinken!", bubbleRight, "66!! TRINK!",
+    {"Oh nein! Pluffer! Wir müssen alle einen trinken!", bubbleRight, "66!! TRINK!",
      "Ich glaub dir kein Wort!", "Sollt ich nächste mal!", " sind weniger als "},
-    {4500, 2220, "Oh nein! Pluffer! Wir müssen alle einen trinken!", bubbleRight, "66!! TRINK!",
+    {"Oh nein! Pluffer! Wir müssen alle einen trinken!", bubbleRight, "66!! TRINK!",
      "Hoch die Tassen!", "Oh nein!", " < "},
     // The human judges the right opponent.
-    {7012, 3500, "Verdammt! Pluffer! Wir müssen alle einen trinken!", bubbleLeft,
-     "66!! TRINK DU HUND!", nullptr, nullptr, nullptr},
+    {"Verdammt! Pluffer! Wir müssen alle einen trinken!", bubbleLeft, "66!! TRINK DU HUND!",
+     nullptr, nullptr, nullptr},
 }};
 
 }  // namespace
@@ -74,7 +72,7 @@ std::optional<std::int16_t> Gegner::zug(std::int16_t seat) {
     const Place& place = places.at(static_cast<std::size_t>(seat - 1));
     const std::int16_t bubble = bubbleOf(seat);
 
-    tisch.becher_schieben(place.cupLeft, place.cupTop);
+    tisch.becher_schieben(placesOf(seat).cupLeft, placesOf(seat).cupTop);
     tisch.becher_schuetteln();
     r.wurf = r.rollDice();
 

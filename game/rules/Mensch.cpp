@@ -25,7 +25,7 @@ void Mensch::cmd_wuerfeln_Click() {
                        bubbleMiddle, 1500);
         r.erster_wurf = false;
     }
-    tisch.becher_schieben(4500, 5500);
+    tisch.becher_schieben(placesOf(seatHuman).cupLeft, placesOf(seatHuman).cupTop);
     tisch.becher_schuetteln();
     const std::int16_t rank = r.rollDice();
     tisch.wuerfel_zeigen(r.wuerfel1, r.wuerfel2);

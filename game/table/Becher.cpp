@@ -44,3 +44,10 @@ void Becher::wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) {
     showFace(die1_, erster);
     showFace(die2_, zweiter);
 }
+
+void Becher::wuerfel_verstecken() {
+    coaster_.hide();
+    coaster_.setPicture({});
+    die1_.hide();
+    die2_.hide();
+}

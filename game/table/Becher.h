@@ -18,6 +18,8 @@ public:
     void becher_schuetteln();
     // Shows the coaster with both dice, their faces read from gfx/w1.gif..w6.gif every time.
     void wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter);
+    // Hides the coaster and the dice and lets go of the coaster's picture.
+    void wuerfel_verstecken();
 
 private:
     Picture& cup_;

@@ -40,11 +40,6 @@ const QColor gaugeFrame(192, 192, 255);
 const QColor focusMark(255, 255, 128);
 const QColor gaugeFill(255, 0, 0);
 
-// The announcement labels as designed, by seat. Each widens to its caption; the right
-// opponent's ends near the window's edge, so it grows to the left instead.
-constexpr std::array<TwipRect, 4> claimRects{
-    {{6120, 6840, 375, 255}, {120, 2280, 375, 255}, {3480, 480, 375, 255}, {9000, 2280, 375, 255}}};
-
 // Seats 0 and 2 fill in width, seats 1 and 3 in height.
 Gauge::Axis fillAxis(std::int16_t seat) {
     return seat == seatHuman || seat == seatMiddle ? Gauge::Axis::width : Gauge::Axis::height;
@@ -79,8 +74,7 @@ GameWindow::GameWindow(GlobaleVari& vari, RandomSource& random, std::unique_ptr<
         *lbl_speak, *waiter_);
     becher_ = std::make_unique<Becher>(*img_becher, *img_pils, *img_w1, *img_w2, *waiter_);
     trinkAnimation_ = std::make_unique<TrinkAnimation>(
-        *img_kurz, *img_pils, *img_w1, *img_w2,
-        std::array<Picture*, 3>{img_left, img_middle, img_right}, *waiter_);
+        *img_kurz, *becher_, std::array<Picture*, 3>{img_left, img_middle, img_right}, *waiter_);
 
     connect(cmd_wuerfeln, &QPushButton::clicked, this,
             [this] { handle([this] { mensch_.cmd_wuerfeln_Click(); }); });
@@ -106,30 +100,22 @@ void GameWindow::buildControls() {
                              builtInPictureFor(*this, QStringLiteral("cup.png")));
 
     const QFont smallFont = verdana(8.25);
-    const std::array<std::pair<float, float>, 4> namePlaces{
-        {{6120, 6480}, {0, 1920}, {3360, 120}, {7200, 1920}}};
-    for (std::size_t seat = 0; seat < 4; ++seat) {
-        lbl_playername[seat] =
-            new Label(this, {namePlaces[seat].first, namePlaces[seat].second, 2295, 255});
-        lbl_playername[seat]->setFont(smallFont);
-        lbl_playername[seat]->setTextColor(nameColour);
+    for (std::int16_t seat = 0; seat < seatCount; ++seat) {
+        Label*& name = lbl_playername.at(static_cast<std::size_t>(seat));
+        name = new Label(this, placesOf(seat).name);
+        name->setFont(smallFont);
+        name->setTextColor(nameColour);
     }
-    lbl_playername[3]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lbl_playername[seatRight]->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-    const std::array<TwipRect, 4> fills{{{6000, 6720, 100, 600},
-                                         {0, 2160, 600, 105},
-                                         {3360, 360, 105, 600},
-                                         {8880, 2160, 600, 100}}};
-    for (std::size_t seat = 0; seat < 4; ++seat) {
-        shp_voll[seat] = new Gauge(this, fills[seat], fillAxis(static_cast<std::int16_t>(seat)),
-                                   gaugeLimit, gaugeFill, gaugeFrame);
+    for (std::int16_t seat = 0; seat < seatCount; ++seat) {
+        shp_voll.at(static_cast<std::size_t>(seat)) = new Gauge(
+            this, placesOf(seat).gaugeFill, fillAxis(seat), gaugeLimit, gaugeFill, gaugeFrame);
     }
-    const std::array<std::pair<std::size_t, TwipRect>, 4> frames{{{1, {0, 2160, 600, 2500}},
-                                                                  {3, {8880, 2160, 600, 2505}},
-                                                                  {2, {3360, 360, 2505, 600}},
-                                                                  {0, {6000, 6720, 2500, 600}}}};
-    for (const auto& [seat, rect] : frames) {
-        shp_rand[seat] = new Shape(this, rect, std::nullopt, gaugeFrame);
+    // The frames lie over the gauges, in the order they were drawn.
+    for (std::int16_t seat : {seatLeft, seatRight, seatMiddle, seatHuman}) {
+        shp_rand.at(static_cast<std::size_t>(seat)) =
+            new Shape(this, placesOf(seat).gaugeFrame, std::nullopt, gaugeFrame);
     }
 
     img_kurz = new Picture(this, {4680, 3720, 270, 450});
@@ -140,11 +126,12 @@ void GameWindow::buildControls() {
         view->hide();
     }
 
-    for (std::size_t seat = 0; seat < 4; ++seat) {
-        lbl_aussage[seat] = new Label(this, claimRects[seat]);
-        lbl_aussage[seat]->setWordWrap(false);
-        lbl_aussage[seat]->setFont(verdana(11.25, true));
-        lbl_aussage[seat]->setTextColor(Qt::white);
+    for (std::int16_t seat = 0; seat < seatCount; ++seat) {
+        Label*& claim = lbl_aussage.at(static_cast<std::size_t>(seat));
+        claim = new Label(this, placesOf(seat).claim);
+        claim->setWordWrap(false);
+        claim->setFont(verdana(11.25, true));
+        claim->setTextColor(Qt::white);
     }
 
     for (Picture*& bubble : img_speakl) {
@@ -244,7 +231,7 @@ void GameWindow::nameForScreenReaders() {
 void GameWindow::Form_Load() {
     list_w->setCurrentIndex(0);
     runde_.erster_wurf = true;
-    for (std::size_t seat = 0; seat < 4; ++seat) {
+    for (std::size_t seat = 0; seat < lbl_playername.size(); ++seat) {
         // Shown apart from the text around it; read as it is.
         lbl_playername[seat]->setCaption(
             QString::fromStdString(isolatedName(vari_.spieler_name[seat])));
@@ -334,10 +321,7 @@ void GameWindow::wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) {
 }
 
 void GameWindow::wuerfel_verstecken() {
-    img_pils->hide();
-    img_pils->setPicture({});
-    img_w1->hide();
-    img_w2->hide();
+    becher_->wuerfel_verstecken();
 }
 
 void GameWindow::trink_animation(std::int16_t seat) {
@@ -361,7 +345,8 @@ void GameWindow::setClaimText(std::int16_t seat, const std::string& text) {
     const auto i = static_cast<std::size_t>(seat);
     Label& label = *lbl_aussage.at(i);
     label.setCaption(QString::fromStdString(text));
-    TwipRect rect = claimRects.at(i);
+    // The right opponent's label ends near the window's edge, so it grows to the left instead.
+    TwipRect rect = placesOf(seat).claim;
     const float designedRight = rect.left + rect.width;
     rect.width = std::max(rect.width, label.captionWidthTwips());
     if (seat == seatRight) {

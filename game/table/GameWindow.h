@@ -8,6 +8,7 @@
 #include "game/rules/Gegner.h"
 #include "game/rules/Mensch.h"
 #include "game/rules/Runde.h"
+#include "game/rules/Seats.h"
 #include "game/rules/Tisch.h"
 
 class QComboBox;
@@ -60,14 +61,14 @@ public:
     QComboBox* list_w = nullptr;
     Label* lbl_speak = nullptr;
     std::array<Picture*, 3> img_speakl{};
-    std::array<Label*, 4> lbl_aussage{};
+    std::array<Label*, seatCount> lbl_aussage{};
     Picture* img_w2 = nullptr;
     Picture* img_w1 = nullptr;
     Picture* img_pils = nullptr;
     Picture* img_kurz = nullptr;
-    std::array<Shape*, 4> shp_rand{};
-    std::array<Gauge*, 4> shp_voll{};
-    std::array<Label*, 4> lbl_playername{};
+    std::array<Shape*, seatCount> shp_rand{};
+    std::array<Gauge*, seatCount> shp_voll{};
+    std::array<Label*, seatCount> lbl_playername{};
     Picture* img_becher = nullptr;
     Picture* img_right = nullptr;
     Picture* img_middle = nullptr;

@@ -2,6 +2,7 @@
 
 #include "game/rules/Seats.h"
 #include "game/speech/Warten.h"
+#include "game/table/Becher.h"
 #include "game/table/Motion.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
@@ -11,59 +12,47 @@ namespace {
 
 constexpr std::int32_t sipMs = 300;
 
-struct Target {
-    float left;
-    float top;
-    const char* pictures;  // the opponent's gfx/<pictures>.jpg and gfx/<pictures>_heben.jpg
-};
-
-Target targetOf(std::int16_t seat) {
+// The opponent's gfx/<name>.jpg and gfx/<name>_heben.jpg; the human is not shown drinking.
+const char* drinkerPictures(std::int16_t seat) {
     switch (seat) {
         case seatLeft:
-            return {2500, 3720, "left"};
+            return "left";
         case seatMiddle:
-            return {4680, 3000, "middle"};
+            return "middle";
         case seatRight:
-            return {7000, 3720, "right"};
+            return "right";
         default:
-            return {4680, 6000, nullptr};
+            return nullptr;
     }
 }
 
 }  // namespace
 
-TrinkAnimation::TrinkAnimation(Picture& glass, Picture& coaster, Picture& die1, Picture& die2,
+TrinkAnimation::TrinkAnimation(Picture& glass, Becher& becher,
                                const std::array<Picture*, 3>& opponents, Waiter& waiter)
-    : glass_(glass),
-      coaster_(coaster),
-      die1_(die1),
-      die2_(die2),
-      opponents_(opponents),
-      waiter_(waiter) {}
+    : glass_(glass), becher_(becher), opponents_(opponents), waiter_(waiter) {}
 
 void TrinkAnimation::trink_animation(std::int16_t seat) {
     // The glass lies behind the coaster.
-    die1_.hide();
-    die2_.hide();
-    coaster_.hide();
-    coaster_.setPicture({});
+    becher_.wuerfel_verstecken();
 
-    const Target target = targetOf(seat);
-    Picture* drinker =
-        target.pictures ? opponents_.at(static_cast<std::size_t>(seat - 1)) : nullptr;
-    const Step step = stepTowards(glass_, target.left, target.top);
+    const char* pictures = drinkerPictures(seat);
+    Picture* drinker = pictures ? opponents_.at(static_cast<std::size_t>(seat - 1)) : nullptr;
+    // Any seat but an opponent's drinks at the human's place.
+    const SeatPlaces& places = placesOf(pictures ? seat : seatHuman);
+    const Step step = stepTowards(glass_, places.glassLeft, places.glassTop);
 
     slide(glass_, step, waiter_);
     if (drinker) {
-        drinker->setPicture(
-            loadPictureFor(*drinker, gfxPath(QStringLiteral("%1_heben.jpg").arg(target.pictures))));
+        drinker->setPicture(loadPictureFor(
+            *drinker, gfxPath(QStringLiteral("%1_heben.jpg").arg(QLatin1String(pictures)))));
     }
     glass_.hide();
     waiter_.warten(sipMs);
     glass_.show();
     if (drinker) {
-        drinker->setPicture(
-            loadPictureFor(*drinker, gfxPath(QStringLiteral("%1.jpg").arg(target.pictures))));
+        drinker->setPicture(loadPictureFor(
+            *drinker, gfxPath(QStringLiteral("%1.jpg").arg(QLatin1String(pictures)))));
     }
     slide(glass_, step.reversed(), waiter_);
 }

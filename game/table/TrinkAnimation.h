@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+class Becher;
 class Picture;
 class Waiter;
 
@@ -11,8 +12,8 @@ class Waiter;
 class TrinkAnimation {
 public:
     // opponents: the pictures of the left, middle and right opponent.
-    TrinkAnimation(Picture& glass, Picture& coaster, Picture& die1, Picture& die2,
-                   const std::array<Picture*, 3>& opponents, Waiter& waiter);
+    TrinkAnimation(Picture& glass, Becher& becher, const std::array<Picture*, 3>& opponents,
+                   Waiter& waiter);
 
     // Seats 1..3 are the opponents; 0 and any other value the human. Returns after about 2.3 s
     // with the glass exactly where it started and the dice view hidden.
@@ -20,9 +21,7 @@ public:
 
 private:
     Picture& glass_;
-    Picture& coaster_;
-    Picture& die1_;
-    Picture& die2_;
+    Becher& becher_;
     std::array<Picture*, 3> opponents_;
     Waiter& waiter_;
 };
