@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/DevicePixels.h"
+
 namespace {
 
 const QColor etch(192, 192, 192);
@@ -17,27 +19,33 @@ void GroupFrame::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int captionWidth = metrics.horizontalAdvance(title()) + 2 * captionPadding;
-    const int top = metrics.height() / 2;
-    const int left = 0;
-    const int right = width() - 1;
-    const int bottom = height() - 1;
     painter.save();
     // The caption covers the outline where it crosses it.
     painter.setClipRegion(QRegion(rect()) -
                           QRegion(captionLeft, 0, captionWidth, metrics.height()));
     // A groove: the outer line shadowed above and left, the inner one lit, and the reverse below
-    // and right.
+    // and right. Its lines are `k` device pixels wide.
+    const DevicePixels device(painter, size());
+    const int k = device.line();
+    const int left = device.rect().left();
+    const int right = device.rect().right();
+    const int top = device.y(metrics.height() / 2);
+    const int bottom = device.rect().bottom();
+    const auto across = [&](int from, int to, int at, const QColor& colour) {
+        device.fill(QRect(from, at, to - from + 1, k), colour);
+    };
+    const auto down = [&](int at, int from, int to, const QColor& colour) {
+        device.fill(QRect(at, from, k, to - from + 1), colour);
+    };
     const QColor lit = etch.lighter();
-    painter.setPen(etch);
-    painter.drawLine(left, top, right - 1, top);
-    painter.drawLine(left, top, left, bottom - 1);
-    painter.drawLine(left + 1, bottom - 1, right - 1, bottom - 1);
-    painter.drawLine(right - 1, top + 1, right - 1, bottom - 1);
-    painter.setPen(lit);
-    painter.drawLine(left + 1, top + 1, right - 2, top + 1);
-    painter.drawLine(left + 1, top + 1, left + 1, bottom - 2);
-    painter.drawLine(left, bottom, right, bottom);
-    painter.drawLine(right, top, right, bottom);
+    across(left, right - k, top, etch);
+    down(left, top, bottom - k, etch);
+    across(left + k, right - k, bottom - 2 * k + 1, etch);
+    down(right - 2 * k + 1, top + k, bottom - k, etch);
+    across(left + k, right - 2 * k, top + k, lit);
+    down(left + k, top + k, bottom - 2 * k, lit);
+    across(left, right, bottom - k + 1, lit);
+    down(right - k + 1, top, bottom, lit);
     painter.restore();
     painter.setPen(captionColour_);
     painter.drawText(QRect(captionLeft + captionPadding, 0, captionWidth, metrics.height()),
