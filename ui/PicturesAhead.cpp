@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ui/Picture.h"
 #include "ui/PictureFiles.h"
 #include "ui/SharpPictures.h"
 
@@ -53,4 +54,8 @@ QPixmap PicturesAhead::take(const QString& name) {
         std::rethrow_exception(read.error);
     }
     return QPixmap::fromImage(read.image);
+}
+
+void PicturesAhead::show(const QString& name, Picture& picture) {
+    picture.setPicture(take(name), builtInPath(name));
 }

@@ -10,6 +10,7 @@
 
 #include "ui/HelperThread.h"
 
+class Picture;
 class QWidget;
 
 // Pictures built into the program that a window is about to show, read on a thread of their
@@ -25,6 +26,8 @@ public:
     PicturesAhead& operator=(const PicturesAhead&) = delete;
     // Waits until all are read; each name once.
     QPixmap take(const QString& name);
+    // Shows the one of that name in the control, to be read again on a screen of another ratio.
+    void show(const QString& name, Picture& picture);
 
 private:
     struct Read {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ui/Picture.h"
 #include "ui/PictureFiles.h"
 
 namespace {
@@ -115,4 +116,16 @@ QPixmap loadFittingPictureFor(const QWidget& widget, const QString& path) {
 
 QPixmap builtInPictureFor(const QWidget& widget, const QString& name) {
     return loadPictureFor(widget, builtInPath(name));
+}
+
+void showPicture(Picture& picture, const QString& path) {
+    picture.setPicture(loadPictureFor(picture, path), path);
+}
+
+void showFittingPicture(Picture& picture, const QString& path) {
+    picture.setPicture(loadFittingPictureFor(picture, path), path, picture.size());
+}
+
+void showBuiltInPicture(Picture& picture, const QString& name) {
+    showPicture(picture, builtInPath(name));
 }

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+class Picture;
 class QWidget;
 
 // Pictures for screens with more than one device pixel per pixel: name@2x.ext beside name.ext is
@@ -31,3 +32,9 @@ QPixmap loadPictureFor(const QWidget& widget, const QString& path);
 // A picture the game makes to fill the widget exactly: it must be of the widget's size.
 QPixmap loadFittingPictureFor(const QWidget& widget, const QString& path);
 QPixmap builtInPictureFor(const QWidget& widget, const QString& name);
+
+// Reads the picture at the control's ratio and shows it there; moved to a screen of another
+// ratio, the control reads it again. The fitting one must be of the control's size.
+void showPicture(Picture& picture, const QString& path);
+void showFittingPicture(Picture& picture, const QString& path);
+void showBuiltInPicture(Picture& picture, const QString& name);
