@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 #include <QTransform>
@@ -29,6 +30,19 @@ public:
         painter_.setWorldTransform(toDevice_, true);
         draw(painter_);
         painter_.restore();
+    }
+    // Runs draw(painter) on a picture of the widget's device pixels, at a ratio of 1 and with
+    // rect()'s top left corner at 0, 0, and shows it: for drawing routines that would round to
+    // device pixels from the widget's own corner.
+    template <class Draw>
+    void drawOnPixels(Draw&& drawOn) const {
+        QImage pixels(rect_.size(), QImage::Format_ARGB32_Premultiplied);
+        pixels.fill(Qt::transparent);
+        {
+            QPainter onPixels(&pixels);
+            drawOn(onPixels);
+        }
+        draw([&](QPainter& painter) { painter.drawImage(rect_.topLeft(), pixels); });
     }
     void fill(const QRect& area, const QColor& colour) const {
         draw([&](QPainter& painter) { painter.fillRect(area, colour); });
