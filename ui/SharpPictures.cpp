@@ -85,16 +85,20 @@ QString pathForRatio(const QString& path, qreal ratio) {
 }
 
 QImage decodePictureAt(const QString& path, qreal ratio, QSize size) {
+    const QString chosen = pathForRatio(path, ratio);
+    // The program's own 2x pictures are their 1x ones' renderings.
+    if (chosen != path && path.startsWith(QLatin1Char(':'))) {
+        QImage two = decodePicture(chosen, size.isValid() ? size * 2 : size);
+        two.setDevicePixelRatio(2.0);
+        return two;
+    }
     QImage one = decodePicture(path, size);
     if (ratio <= 1.0) {
         return one;
     }
-    const QString chosen = pathForRatio(path, ratio);
     if (chosen != path) {
         QImage two = decodePicture(chosen);
-        const bool builtIn = path.startsWith(QLatin1Char(':'));
-        if (two.size() == one.size() * 2 &&
-            (builtIn || largestDifference(one, two) < otherPicture)) {
+        if (two.size() == one.size() * 2 && largestDifference(one, two) < otherPicture) {
             two.setDevicePixelRatio(2.0);
             return two;
         }

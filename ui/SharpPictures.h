@@ -21,8 +21,9 @@ QString pathForRatio(const QString& path, qreal ratio);
 
 // Reads the picture at the device pixel ratio: its 2x file where that belongs to it, as a picture
 // of ratio 2 whose size in pixels of the window is that of the 1x picture, else the 1x picture
-// scaled smoothly to the device pixels it covers. The 1x file is read every time. A valid `size`
-// is the size the 1x picture must have, in pixels of the window. Throws PictureError.
+// scaled smoothly to the device pixels it covers. The 1x file is read every time, but for a
+// picture built into the program that has a 2x one. A valid `size` is the size the 1x picture
+// must have, in pixels of the window. Throws PictureError.
 QPixmap loadPictureAt(const QString& path, qreal ratio, QSize size = {});
 // The same, as an image: any thread may read one.
 QImage decodePictureAt(const QString& path, qreal ratio, QSize size = {});
