@@ -101,8 +101,8 @@ MenuWindow::MenuWindow(GlobaleVari& vari, QWidget* parent) : QWidget(parent), va
     buildDrawings();
     buildLabels();
     buildWindowedControls();
-    Image1->setPicture(pictures.take(QStringLiteral("logo_small.png")));
-    pic_alk->setPicture(pictures.take(QStringLiteral("bottle1.png")));
+    pictures.show(QStringLiteral("logo_small.png"), *Image1);
+    pictures.show(QStringLiteral("bottle1.png"), *pic_alk);
 
     Form_Load();
     txt_spieler[0]->setFocus();
@@ -363,8 +363,7 @@ void MenuWindow::cmd_next_Click(std::int16_t index) {
             auswahl = 1;
         }
     }
-    pic_alk->setPicture(
-        loadFittingPictureFor(*pic_alk, gfxPath(QStringLiteral("0%1.gif").arg(auswahl))));
+    showFittingPicture(*pic_alk, gfxPath(QStringLiteral("0%1.gif").arg(auswahl)));
     nameBottle();
 }
 
@@ -389,7 +388,7 @@ void MenuWindow::lbl_menu_Click(std::int16_t index) {
             lbl_sonstiges->hide();
             lbl_info->show();
             if (img_info->picture().isNull()) {
-                img_info->setPicture(builtInPictureFor(*this, QStringLiteral("logo_info.png")));
+                showBuiltInPicture(*img_info, QStringLiteral("logo_info.png"));
             }
             img_info->show();
             break;

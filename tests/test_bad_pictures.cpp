@@ -249,7 +249,8 @@ void BadPicturesTest::everyBadPictureStopsTheGameAtItsReadPoint_data() {
     const QVector<GameFile> files = gameFiles();
     for (int k = 0; k < static_cast<int>(std::size(kinds)); ++k) {
         for (int f = 0; f < files.size(); ++f) {
-            if (kinds[k].kind == Kind::wrongSize && !files[f].sizeFixed) {
+            // At scale 2 a 2x file of another size is passed over for the 1x one (test_high_dpi).
+            if (kinds[k].kind == Kind::wrongSize && (!files[f].sizeFixed || atScale2())) {
                 continue;
             }
             QTest::addRow("%s, %s", qPrintable(files[f].name), kinds[k].name) << f << k;

@@ -125,42 +125,74 @@ private slots:
         }
     }
 
-    // At a device pixel ratio above 1 the picture comes from the 2x file beside it, where there is
-    // one, and takes the room of the 1x picture.
+    // At a device pixel ratio above 1 the picture comes from the 2x file beside it while that
+    // belongs to it (twice its size, not older), and takes the room of the 1x picture; else the
+    // 1x picture is blown up to the ratio.
     void picturesAtARatioComeFromThe2xFile_data() {
         QTest::addColumn<qreal>("ratio");
-        QTest::addColumn<bool>("has2x");
-        QTest::addColumn<QString>("read");
+        QTest::addColumn<QSize>("twoSize");  // invalid: no 2x file
+        QTest::addColumn<QColor>("twoColour");
+        QTest::addColumn<bool>("twoOlder");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("shows2x");
         QTest::addColumn<qreal>("pictureRatio");
-        QTest::newRow("ratio 1") << 1.0 << true << "pic.png" << 1.0;
-        QTest::newRow("ratio 2") << 2.0 << true << "pic@2x.png" << 2.0;
-        QTest::newRow("ratio 1.5") << 1.5 << true << "pic@2x.png" << 2.0;
-        QTest::newRow("ratio 2, no 2x file") << 2.0 << false << "pic.png" << 1.0;
+        const QSize twice(8, 6);
+        const QColor rendering(240, 0, 0);  // the red of the 1x picture, rendered anew
+        const QColor other(Qt::blue);
+        const QString one = "pic.png";
+        const QString two = "pic@2x.png";
+        QTest::newRow("ratio 1") << 1.0 << twice << rendering << false << one << false << 1.0;
+        QTest::newRow("ratio 2") << 2.0 << twice << rendering << false << two << true << 2.0;
+        QTest::newRow("ratio 1.5") << 1.5 << twice << rendering << false << two << true << 2.0;
+        QTest::newRow("ratio 2, no 2x file")
+            << 2.0 << QSize() << rendering << false << one << false << 2.0;
+        QTest::newRow("ratio 1.5, no 2x file")
+            << 1.5 << QSize() << rendering << false << one << false << 1.5;
+        QTest::newRow("ratio 2, 1x written later")
+            << 2.0 << twice << rendering << true << one << false << 2.0;
+        QTest::newRow("ratio 2, 2x one pixel short")
+            << 2.0 << QSize(8, 5) << rendering << false << two << false << 2.0;
+        QTest::newRow("ratio 2, 2x of the 1x size")
+            << 2.0 << QSize(4, 3) << rendering << false << two << false << 2.0;
+        QTest::newRow("ratio 2, 2x of another picture")
+            << 2.0 << twice << other << false << two << false << 2.0;
     }
     void picturesAtARatioComeFromThe2xFile() {
         QFETCH(qreal, ratio);
-        QFETCH(bool, has2x);
-        QFETCH(QString, read);
+        QFETCH(QSize, twoSize);
+        QFETCH(QColor, twoColour);
+        QFETCH(bool, twoOlder);
+        QFETCH(QString, first);
+        QFETCH(bool, shows2x);
         QFETCH(qreal, pictureRatio);
         QTemporaryDir temporary;
         const QDir dir(temporary.filePath(QStringLiteral("gfx.old")));  // a dot in the folder
         QVERIFY(dir.mkpath(QStringLiteral(".")));
+        const QString path = dir.filePath(QStringLiteral("pic.png"));
         QImage one(4, 3, QImage::Format_RGB32);
         one.fill(Qt::red);
-        QVERIFY(one.save(dir.filePath(QStringLiteral("pic.png"))));
-        if (has2x) {
-            QImage two(8, 6, QImage::Format_RGB32);
-            two.fill(Qt::blue);
-            QVERIFY(two.save(dir.filePath(QStringLiteral("pic@2x.png"))));
+        QVERIFY(one.save(path));
+        if (twoSize.isValid()) {
+            QImage two(twoSize, QImage::Format_RGB32);
+            two.fill(twoColour);
+            const QString twoPath = dir.filePath(QStringLiteral("pic@2x.png"));
+            QVERIFY(two.save(twoPath));
+            QFile file(twoPath);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            const QDateTime written = QFileInfo(path).lastModified();
+            QVERIFY(file.setFileTime(written.addSecs(twoOlder ? -60 : 0),
+                                     QFileDevice::FileModificationTime));
         }
 
-        const QString path = dir.filePath(QStringLiteral("pic.png"));
-        QCOMPARE(pathForRatio(path, ratio), dir.filePath(read));
+        QCOMPARE(pathForRatio(path, ratio), dir.filePath(first));
         const QPixmap picture = loadPictureAt(path, ratio);
         QCOMPARE(picture.devicePixelRatio(), pictureRatio);
-        QCOMPARE(picture.deviceIndependentSize(), QSizeF(4, 3));
-        QCOMPARE(picture.toImage().pixelColor(0, 0),
-                 read == "pic.png" ? QColor(Qt::red) : QColor(Qt::blue));
+        QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(4, 3));
+        const QImage shown = picture.toImage();
+        const QColor expected = shows2x ? twoColour : QColor(Qt::red);
+        for (const QPoint at : {QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1)}) {
+            QCOMPARE(shown.pixelColor(at), expected);
+        }
     }
 
     // A broken 2x file is an error that names it, not a quiet return to the 1x picture.

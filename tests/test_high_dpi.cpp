@@ -7,6 +7,7 @@
 #include "game/table/GameWindow.h"
 #include "menu/MenuWindow.h"
 #include "model/GlobaleVari.h"
+#include "support/GfxCopy.h"
 #include "support/MatchSetup.h"
 #include "support/TableFixture.h"
 #include "ui/Picture.h"
@@ -41,6 +42,30 @@ void verifyShownFrom2xFile(const QPixmap& shown, const QString& path) {
     QCOMPARE(shown.devicePixelRatio(), 2.0);
     QCOMPARE(shown.deviceIndependentSize().toSize(), one.size());
     QVERIFY2(pixels(shown.toImage()) == pixels(two), qPrintable(with2x(path) + " is not shown"));
+}
+
+// The picture a player put in place of a 1x file, blown up smoothly to ratio 2.
+void verifyShownBlownUp(const QPixmap& shown, const QString& path) {
+    const QImage one(path);
+    QVERIFY2(!one.isNull(), qPrintable(path));
+    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    QCOMPARE(shown.deviceIndependentSize().toSize(), one.size());
+    const QImage smooth =
+        one.scaled(one.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY2(pixels(shown.toImage()) == pixels(smooth), qPrintable(path + " is not shown"));
+    QVERIFY(pixels(shown.toImage()) != pixels(QImage(with2x(path))));
+}
+
+// The file `name` of the picture folder gets the content of `from`, dated `age` seconds ago.
+void put(const QString& name, const QString& from, int age = 0) {
+    QFile source(gfxPath(from));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QFile file(gfxPath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.write(source.readAll()) == source.size());
+    QVERIFY(file.flush());  // else closing the file dates it anew
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-age),
+                             QFileDevice::FileModificationTime));
 }
 
 struct Windows {
@@ -145,6 +170,46 @@ private slots:
         QVERIFY(!lifting.isNull());
         verifyShownFrom2xFile(lifting, gfxPath("middle_heben.jpg"));
         verifyShownFrom2xFile(w.table->img_middle->picture(), gfxPath("middle.jpg"));
+    }
+
+    // A picture the player replaces shows at its next read, blown up smoothly, whether it is
+    // newer than its 2x file or was unpacked with an older date; a 2x file shows again once it
+    // is a rendering of its 1x file.
+    void aReplacedPictureShowsAtItsNextRead() {
+        GfxCopy gfx;
+        const int installed = 3600;
+        for (const QString& name : QDir(gfx.dir.path()).entryList(QDir::Files)) {
+            QFile file(gfx.dir.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-installed),
+                                     QFileDevice::FileModificationTime));
+        }
+        Windows w;
+        w.menu.cmd_next[1]->click();
+        verifyShownFrom2xFile(w.menu.pic_alk->picture(), gfxPath("02.gif"));
+        w.table->wuerfel_zeigen(3, 5);
+        verifyShownFrom2xFile(w.table->img_w1->picture(), gfxPath("w3.gif"));
+
+        put("02.gif", "04.gif");
+        put("w3.gif", "w6.gif");
+        w.menu.cmd_next[1]->click();
+        w.menu.cmd_next[0]->click();
+        verifyShownBlownUp(w.menu.pic_alk->picture(), gfxPath("02.gif"));
+        w.table->wuerfel_zeigen(3, 5);
+        verifyShownBlownUp(w.table->img_w1->picture(), gfxPath("w3.gif"));
+        verifyShownFrom2xFile(w.table->img_w2->picture(), gfxPath("w5.gif"));
+
+        put("02.gif", "03.gif", 2 * installed);
+        w.menu.cmd_next[1]->click();
+        w.menu.cmd_next[0]->click();
+        verifyShownBlownUp(w.menu.pic_alk->picture(), gfxPath("02.gif"));
+
+        put("w3@2x.gif", "02@2x.gif");  // newer, but of another size
+        w.table->wuerfel_zeigen(3, 5);
+        verifyShownBlownUp(w.table->img_w1->picture(), gfxPath("w3.gif"));
+        put("w3@2x.gif", "w6@2x.gif");
+        w.table->wuerfel_zeigen(3, 5);
+        verifyShownFrom2xFile(w.table->img_w1->picture(), gfxPath("w3.gif"));
     }
 
     // A shape's outline covers its outermost pixel of the window: two device pixels.

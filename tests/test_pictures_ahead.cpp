@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include "app/FontConfigWarmUp.h"
 #include "ui/PictureFiles.h"
 #include "ui/PicturesAhead.h"
 #include "ui/SharpPictures.h"
@@ -37,6 +38,18 @@ QString damagedJpeg(const QTemporaryDir& dir) {
     }
     return path;
 }
+
+// A starter that fails as std::thread does when no thread can be started, counting its calls.
+struct NoThreads {
+    std::shared_ptr<int> calls = std::make_shared<int>(0);
+    ThreadStarter starter() const {
+        return [calls = calls](std::function<void()>) -> std::thread {
+            ++*calls;
+            throw std::system_error(
+                std::make_error_code(std::errc::resource_unavailable_try_again));
+        };
+    }
+};
 
 }  // namespace
 
@@ -71,6 +84,36 @@ private slots:
             QVERIFY2(message.contains(QStringLiteral("Datei nicht gefunden")), error.what());
         }
         QVERIFY(!ahead.take(QStringLiteral("cup.png")).isNull());
+    }
+
+    // Without a thread the pictures are read at once on the window's own: the same pictures, the
+    // same errors where they are taken.
+    void picturesAreReadWithoutAThreadToo() {
+        QWidget window;
+        const NoThreads noThreads;
+        const QStringList names = builtInNames();
+        PicturesAhead ahead(window, names + QStringList{QStringLiteral("missing.png")},
+                            noThreads.starter());
+        QCOMPARE(*noThreads.calls, 1);
+        for (const QString& name : names) {
+            QVERIFY2(ahead.take(name).toImage() == builtInPictureFor(window, name).toImage(),
+                     qPrintable(name));
+        }
+        QVERIFY_THROWS_EXCEPTION(PictureError, ahead.take(QStringLiteral("missing.png")));
+    }
+
+    // The font warm-up without a thread is no warm-up: nothing fails, and Qt finds its fonts.
+    void fontsAreFoundWithoutTheWarmUpsThread() {
+        const NoThreads noThreads;
+        {
+            FontConfigWarmUp warmUp(noThreads.starter());
+            warmUp.finish();
+        }
+#if defined(__linux__)
+        // Asked for a thread unless the process may run on one core only.
+        QCOMPARE(*noThreads.calls, QThread::idealThreadCount() > 1 ? 1 : 0);
+#endif
+        QVERIFY(QFontMetrics(QFont(QStringLiteral("Verdana"))).horizontalAdvance("Pluffern") > 0);
     }
 
     // A window that fails before it takes its pictures leaves without waiting for ever.

@@ -96,14 +96,14 @@ GameWindow::~GameWindow() = default;
 
 // Created from back to front: a later sibling lies over an earlier one.
 void GameWindow::buildControls() {
-    img_left = new Picture(this, {0, 0, 2970, 7200},
-                           builtInPictureFor(*this, QStringLiteral("table_left.png")));
-    img_middle = new Picture(this, {2880, 0, 3840, 7200},
-                             builtInPictureFor(*this, QStringLiteral("table_middle.png")));
-    img_right = new Picture(this, {6720, 0, 2790, 7200},
-                            builtInPictureFor(*this, QStringLiteral("table_right.png")));
-    img_becher = new Picture(this, {8760, 6480, 750, 840},
-                             builtInPictureFor(*this, QStringLiteral("cup.png")));
+    img_left = new Picture(this, {0, 0, 2970, 7200});
+    showBuiltInPicture(*img_left, QStringLiteral("table_left.png"));
+    img_middle = new Picture(this, {2880, 0, 3840, 7200});
+    showBuiltInPicture(*img_middle, QStringLiteral("table_middle.png"));
+    img_right = new Picture(this, {6720, 0, 2790, 7200});
+    showBuiltInPicture(*img_right, QStringLiteral("table_right.png"));
+    img_becher = new Picture(this, {8760, 6480, 750, 840});
+    showBuiltInPicture(*img_becher, QStringLiteral("cup.png"));
 
     const QFont smallFont = verdana(8.25);
     const std::array<std::pair<float, float>, 4> namePlaces{
@@ -255,8 +255,7 @@ void GameWindow::Form_Load() {
     }
     fillRankNames(vari_);
     runde_.vorgabe = noClaim;
-    img_kurz->setPicture(
-        loadFittingPictureFor(*img_kurz, gfxPath(QStringLiteral("g%1.gif").arg(vari_.flasche))));
+    showFittingPicture(*img_kurz, gfxPath(QStringLiteral("g%1.gif").arg(vari_.flasche)));
 }
 
 void GameWindow::handle(const std::function<void()>& work) {
