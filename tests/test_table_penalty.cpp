@@ -57,7 +57,9 @@ private slots:
             gfx.shrink(QStringLiteral("%1.jpg").arg(name));
             gfx.shrink(QStringLiteral("%1_heben.jpg").arg(name));
         }
-        for (const auto& [seat, start] : seats) {
+        for (const auto& entry : seats) {
+            const std::int16_t seat = entry.first;
+            const float start = entry.second;
             Table table(matchSettings(static_cast<Difficulty>(level), bottle));
             table.clock->setObserver(nullptr);
             QSignalSpy lost(table.window.data(), &GameWindow::matchLost);

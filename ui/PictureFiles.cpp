@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "ui/BuiltInImages.h"
 #include "ui/BuiltInPages.h"
 
 namespace {
@@ -280,13 +281,16 @@ QString gfxPath(const QString& fileName) {
 }
 
 QImage decodePicture(const QString& path, QSize size) {
+    if (path.startsWith(QLatin1Char(':'))) {
+        return BuiltInImages::image(path, size, &decode);
+    }
     return decode(path, size);
 }
 
 QPixmap loadPicture(const QString& path, QSize size) {
-    // Held only by the controls that show them, a closed window's pictures and a table picture
-    // a drink has replaced leave memory.
-    return QPixmap::fromImage(decode(path, size));
+    // Held only by the controls that show them, a closed window's pictures from gfx/ and a table
+    // picture a drink has replaced leave memory.
+    return QPixmap::fromImage(decodePicture(path, size));
 }
 
 QString builtInPath(const QString& name) {

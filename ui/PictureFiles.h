@@ -18,8 +18,8 @@ QString gfxPath(const QString& fileName);
 // Tests point the picture folder elsewhere; an empty path restores the program's own.
 void setGfxDirectory(const QString& directory);
 
-// Reads a picture from disk or from those built into the program, every time: nothing is
-// cached. Only a regular file is opened, and
+// Reads a picture from disk, every time, or one built into the program, once (BuiltInImages
+// keeps it). Only a regular file is opened, and
 // only a picture that decodes completely is returned: no larger than the game could use, and of
 // `size` where the game fixes it. Throws PictureError with a German reason.
 QPixmap loadPicture(const QString& path, QSize size = {});
