@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/FocusMark.h"
+
 FlatButton::FlatButton(const QString& caption, const Colours& colours, QWidget* parent)
     : QPushButton(caption, parent), colours_(colours) {}
 
@@ -10,7 +12,7 @@ void FlatButton::paintEvent(QPaintEvent* /*event*/) {
     const QRect area = rect();
     painter.fillRect(area, colours_.face);
     constexpr int edge = 2;
-    if (hasFocus() && !isDown()) {
+    if (showsFocusMark(*this) && !isDown()) {
         painter.setPen(QPen(colours_.caption, edge, Qt::DotLine));
         painter.drawRect(QRectF(area).adjusted(edge / 2.0, edge / 2.0, -edge / 2.0, -edge / 2.0));
     } else {

@@ -20,6 +20,7 @@
 #include "model/MatchSettings.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FlatButton.h"
+#include "ui/FocusMark.h"
 #include "ui/Fonts.h"
 #include "ui/Gauge.h"
 #include "ui/Label.h"
@@ -71,6 +72,7 @@ GameWindow::GameWindow(GlobaleVari& vari, RandomSource& random, std::unique_ptr<
     setPalette(p);
 
     buildControls();
+    endKeyboardLeadOnClicks(*this);
     sprecher_ = std::make_unique<Sprecher>(
         img_speakl,
         [this](std::int16_t bubble) {
