@@ -22,6 +22,7 @@
 #include "ui/FocusMark.h"
 #include "ui/Fonts.h"
 #include "ui/GroupFrame.h"
+#include "ui/HeldKeys.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
@@ -108,6 +109,7 @@ MenuWindow::MenuWindow(GlobaleVari& vari, QWidget* parent) : QWidget(parent), va
     Form_Load();
     txt_spieler[0]->setFocus();
     endKeyboardLeadOnClicks(*this);
+    dropRepeatsThatLookFresh(*this);
 }
 
 void MenuWindow::buildDrawings() {

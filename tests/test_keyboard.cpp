@@ -1,6 +1,8 @@
 #include <QtTest>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,6 +52,28 @@ void hold(
     }
     whileDown();
     send(false, false);
+}
+
+// A key event with its time stamp, to the focused control (or the active window) and on to its
+// parents while nobody takes it.
+void deliver(QEvent::Type type, Qt::Key key, quint64 at) {
+    QKeyEvent event(type, key, Qt::NoModifier, QString(QChar(QTest::keyToAscii(key))));
+    event.setTimestamp(at);
+    // A window that has just opened becomes the active one soon after.
+    QTRY_VERIFY(QApplication::activeWindow());
+    QWidget* target = QApplication::focusWidget();
+    QApplication::sendEvent(target ? target : QApplication::activeWindow(), &event);
+}
+
+// A key held down whose repeats the window system hands on as a key let go and pressed afresh:
+// each pair with one time stamp, as the repeats of a held key have.
+void holdWithRepeatsSeenAsFresh(Qt::Key key) {
+    deliver(QEvent::KeyPress, key, 1000);
+    for (quint64 at = 1660; at < 2000; at += 33) {
+        deliver(QEvent::KeyRelease, key, at);
+        deliver(QEvent::KeyPress, key, at);
+    }
+    deliver(QEvent::KeyRelease, key, 2100);
 }
 
 // The game tables on screen.
@@ -563,6 +587,52 @@ private slots:
         QTest::simulateEvent(table->windowHandle(), false, key, {}, text, false);
         QVERIFY(table->runde().erster_wurf);
         QCOMPARE(enabledControls(*table), QStringLiteral("cmd_wuerfeln"));
+    }
+
+    // Repeats handed on as fresh presses act no more than marked ones: Return held in a name
+    // field starts one match and does not throw at the table, Return held on an arrow changes
+    // the bottle once, Space held on "würfeln" throws once and leaves the claim list shut.
+    void repeatsThatLookFreshActOnce_data() {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return in the name field") << QStringLiteral("name") << int(Qt::Key_Return);
+        QTest::newRow("Return on >") << QStringLiteral("arrow") << int(Qt::Key_Return);
+        QTest::newRow("Space on würfeln") << QStringLiteral("table") << int(Qt::Key_Space);
+    }
+    void repeatsThatLookFreshActOnce() {
+        QFETCH(QString, where);
+        QFETCH(int, key);
+        GlobaleVari vari;
+        ScriptThenSeed random{drawForFace(6), drawForFace(4)};
+        Navigator navigator(vari, random, [] { return std::make_unique<NoWaiter>(); });
+        QPointer<MenuWindow> menu = navigator.showMenu();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        if (where == QLatin1String("arrow")) {
+            for (int i = 0; i < 6; ++i) {
+                press(menu, Qt::Key_Tab);
+            }
+            QCOMPARE(QApplication::focusWidget(), menu->cmd_next[1]);
+            holdWithRepeatsSeenAsFresh(static_cast<Qt::Key>(key));
+            QCOMPARE(menu->auswahl, 2);
+            QVERIFY(!navigator.game());
+            return;
+        }
+        if (where == QLatin1String("table")) {
+            menu->lbl_menu_Click(0);
+            QVERIFY(QTest::qWaitForWindowActive(navigator.game()));
+        }
+        holdWithRepeatsSeenAsFresh(static_cast<Qt::Key>(key));
+        GameWindow* table = navigator.game();
+        QVERIFY(table);
+        QCOMPARE(shownTables(), 1);
+        if (where == QLatin1String("name")) {
+            QVERIFY(table->runde().erster_wurf);
+            QCOMPARE(enabledControls(*table), QStringLiteral("cmd_wuerfeln"));
+        } else {
+            QCOMPARE(table->runde().wuerfel1, 6);
+            QCOMPARE(enabledControls(*table), QStringLiteral("list_w cmd_sag"));
+            QVERIFY(!table->list_w->view()->isVisible());
+        }
     }
 
     // A key held on an arrow changes the bottle once.

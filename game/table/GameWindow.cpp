@@ -23,6 +23,7 @@
 #include "ui/FocusMark.h"
 #include "ui/Fonts.h"
 #include "ui/Gauge.h"
+#include "ui/HeldKeys.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
@@ -73,6 +74,7 @@ GameWindow::GameWindow(GlobaleVari& vari, RandomSource& random, std::unique_ptr<
 
     buildControls();
     endKeyboardLeadOnClicks(*this);
+    dropRepeatsThatLookFresh(*this);
     sprecher_ = std::make_unique<Sprecher>(
         img_speakl,
         [this](std::int16_t bubble) {
