@@ -79,6 +79,10 @@ void Navigator::startMatch() {
     connect(window, &GameWindow::matchLost, this, &Navigator::showMenu);
     game_ = window;
     window->show();
+    // Started by keys, the match goes on with the keyboard leading: the table marks its focus.
+    // Showing a window ends a lead, so this comes after.
+    window->setAttribute(Qt::WA_KeyboardFocusChange,
+                         menu_ && menu_->testAttribute(Qt::WA_KeyboardFocusChange));
     window->activateWindow();
     if (menu_) {
         menu_->close();

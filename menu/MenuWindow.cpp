@@ -19,8 +19,10 @@
 #include "model/MatchSettings.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FlatButton.h"
+#include "ui/FocusMark.h"
 #include "ui/Fonts.h"
 #include "ui/GroupFrame.h"
+#include "ui/HeldKeys.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
@@ -106,6 +108,8 @@ MenuWindow::MenuWindow(GlobaleVari& vari, QWidget* parent) : QWidget(parent), va
 
     Form_Load();
     txt_spieler[0]->setFocus();
+    endKeyboardLeadOnClicks(*this);
+    dropRepeatsThatLookFresh(*this);
 }
 
 void MenuWindow::buildDrawings() {
@@ -252,6 +256,7 @@ void MenuWindow::buildWindowedControls() {
         txt_spieler[i]->setPalette(p);
         // A screen reader names the field after its label.
         lbl_spieler[i]->setBuddy(txt_spieler[i]);
+        txt_spieler[i]->installEventFilter(this);
     }
 
     // Hidden until the info is asked for: its picture is decoded then.
@@ -296,7 +301,13 @@ std::vector<QWidget*> MenuWindow::setupControls() const {
 }
 
 void MenuWindow::einstellungen_verstecken() {
-    for (QWidget* control : setupControls()) {
+    const std::vector<QWidget*> controls = setupControls();
+    // A hidden control would pass its focus on to the next in line, an entry that Space or
+    // Return would then choose unasked.
+    if (std::find(controls.begin(), controls.end(), focusWidget()) != controls.end()) {
+        focusWidget()->clearFocus();
+    }
+    for (QWidget* control : controls) {
         control->hide();
     }
 }
@@ -317,28 +328,53 @@ void MenuWindow::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
+namespace {
+
+bool isReturn(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
 void MenuWindow::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            event->accept();
-            guarded([&] {
-                // An arrow presses itself, as it does on Space.
-                if (auto* arrow = qobject_cast<QPushButton*>(focusWidget())) {
-                    arrow->click();
-                } else {
-                    lbl_menu_Click(0);
-                }
-            });
-            break;
-        case Qt::Key_Escape:
-            event->accept();
-            guarded([&] { lbl_menu_Click(3); });
-            break;
-        default:
-            QWidget::keyPressEvent(event);
-            break;
+    if (!isReturn(event)) {
+        QWidget::keyPressEvent(event);
+        return;
     }
+    event->accept();
+    if (event->isAutoRepeat()) {
+        return;
+    }
+    QWidget* focused = focusWidget();
+    if (auto* arrow = qobject_cast<QPushButton*>(focused)) {
+        // An arrow presses itself, as it does on Space.
+        guarded([&] { arrow->click(); });
+    } else if (qobject_cast<QLineEdit*>(focused) || qobject_cast<QRadioButton*>(focused)) {
+        startKeyDown_ = event->key();
+    }
+}
+
+void MenuWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (!isReturn(event)) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || event->key() != startKeyDown_) {
+        return;
+    }
+    startKeyDown_ = 0;
+    // Started from the keyboard, the table marks its focus from the start.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    guarded([&] { lbl_menu_Click(0); });
+}
+
+bool MenuWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease && isReturn(static_cast<QKeyEvent*>(event))) {
+        keyReleaseEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MenuWindow::Form_MouseMove() {

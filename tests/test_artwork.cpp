@@ -190,8 +190,8 @@ private slots:
     void shotGlassHasItsDrinksColour_data();
     void shotGlassHasItsDrinksColour();
 
-    // The beer mat is transparent around it and opaque under both dice.
-    void coasterLiesUnderBothDice();
+    // The beer mat is transparent at its corners and opaque under both dice and the cup.
+    void coasterLiesUnderTheDiceAndTheCup();
 
     // Icons and the dice cup are transparent at the corners and solid in the middle.
     void cutOutPicturesHaveTransparentCorners_data();
@@ -467,14 +467,16 @@ void ArtworkTest::shotGlassHasItsDrinksColour() {
     }
 }
 
-void ArtworkTest::coasterLiesUnderBothDice() {
+void ArtworkTest::coasterLiesUnderTheDiceAndTheCup() {
     QFETCH_GLOBAL(int, ratio);
     const QImage coaster = load(builtInPath(QStringLiteral("coaster.png"), ratio));
     QVERIFY(!coaster.isNull());
     QCOMPARE(qAlpha(coaster.pixel(0, 0)), 0);
-    for (const QRect die : {scaled({40, 64, 75, 75}, ratio), scaled({136, 136, 75, 75}, ratio)})
-        for (int y = die.top(); y <= die.bottom(); ++y)
-            for (int x = die.left(); x <= die.right(); ++x)
+    // The two dice on it, and the cup under it after the human's throw.
+    for (const QRect area : {scaled({40, 64, 75, 75}, ratio), scaled({136, 136, 75, 75}, ratio),
+                             scaled({100, 215, 50, 56}, ratio)})
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
                 if (qAlpha(coaster.pixel(x, y)) != 255)
                     QFAIL(qPrintable(QStringLiteral("see-through at %1,%2").arg(x).arg(y)));
 }

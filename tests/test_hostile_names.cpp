@@ -26,7 +26,12 @@ void hostileNames() {
     const QString a21 = times(21, "a");
     const QString emoji = QString::fromUtf8("😀");
     const QString family = QString::fromUtf8("👨‍👩‍👧‍👦");
+    const QString a20 = times(20, "a");
     const QString acute = QString::fromUtf8("e\u0301");
+    // A letter with a mark above and below, three times: seven units.
+    const QString heavy = "a" + times(3, QString::fromUtf8("\u0301\u0316"));
+    // 41 units, more than a field holds: 22 of them make 902 code points.
+    const QString zalgo = "a" + times(40, QString::fromUtf8("\u0301"));
     QTest::newRow("tab") << "An\tna"
                          << ""
                          << "Anna" << false;
@@ -49,12 +54,18 @@ void hostileNames() {
         << QString::fromUtf8("a\u2069\u202Eb\u2066") << "" << QString::fromUtf8("a\u202Eb") << true;
     QTest::newRow("half a surrogate pair") << QChar(0xD83D) + QStringLiteral("Ulbo") << ""
                                            << "Ulbo" << false;
-    QTest::newRow("emoji at the limit") << a21 + emoji << "" << a21 + emoji << true;
+    // The limit is 22 UTF-16 units; an emoji takes two, a joined one eleven here.
+    QTest::newRow("emoji at the limit") << a20 + emoji << "" << a20 + emoji << true;
     QTest::newRow("a 23rd typed after an emoji at the limit")
-        << a21 + emoji << "x" << a21 + emoji << true;
+        << a20 + emoji << "x" << a20 + emoji << true;
+    QTest::newRow("emoji across the limit") << a21 + emoji << "" << a21 << false;
     QTest::newRow("emoji past the limit") << a21 + "b" + emoji << "" << a21 + "b" << false;
-    QTest::newRow("combining marks") << times(23, acute) << "" << times(22, acute) << false;
-    QTest::newRow("joined emoji") << times(23, family) << "" << times(22, family) << true;
+    QTest::newRow("combining marks") << times(23, acute) << "" << times(11, acute) << false;
+    QTest::newRow("joined emoji") << times(23, family) << "" << times(2, family) << true;
+    QTest::newRow("letters with six marks each")
+        << times(22, heavy) << "" << times(3, heavy) << false;
+    QTest::newRow("letters with 40 marks each after a name") << "Ulbo" + times(22, zalgo) << ""
+                                                             << "Ulbo" << false;
 }
 
 // Tells how the label lays out its text out of order, or nothing: the game's own characters
@@ -116,8 +127,9 @@ std::pair<int, int> inkColumns(QWidget& label) {
 
 }  // namespace
 
-// Names pasted or typed by a player: only text is taken, at most 22 whole characters, and the
-// table shows a name apart from its own text, whatever letters or marks it holds.
+// Names pasted or typed by a player: only text is taken, at most 22 UTF-16 units of whole
+// characters, and the table shows a name apart from its own text, whatever letters or marks it
+// holds.
 class HostileNamesTest : public QObject {
     Q_OBJECT
 

@@ -275,18 +275,21 @@ private slots:
     }
 
     // A button's edge is lit above and left; pressed, it is lit below and right; with the focus
-    // and not pressed, it is a line of black dots.
+    // from the keyboard and not pressed, it is a line of black dots.
     void buttonEdgesShowTheirState_data() {
         QTest::addColumn<bool>("focused");
+        QTest::addColumn<bool>("byKeyboard");
         QTest::addColumn<bool>("pressed");
         QTest::addColumn<QString>("edge");
-        QTest::newRow("at rest") << false << false << "lit above";
-        QTest::newRow("pressed") << false << true << "lit below";
-        QTest::newRow("focused") << true << false << "dotted";
-        QTest::newRow("focused and pressed") << true << true << "lit below";
+        QTest::newRow("at rest") << false << true << false << "lit above";
+        QTest::newRow("pressed") << false << true << true << "lit below";
+        QTest::newRow("focused") << true << true << false << "dotted";
+        QTest::newRow("focused after a click") << true << false << false << "lit above";
+        QTest::newRow("focused and pressed") << true << true << true << "lit below";
     }
     void buttonEdgesShowTheirState() {
         QFETCH(bool, focused);
+        QFETCH(bool, byKeyboard);
         QFETCH(bool, pressed);
         QFETCH(QString, edge);
         ShownTable table;
@@ -295,6 +298,8 @@ private slots:
         QPushButton* button = table->cmd_sehen;
         button->setEnabled(true);
         (focused ? button : static_cast<QWidget*>(table->cmd_wuerfeln))->setFocus();
+        // As Tab leaves the window, or a click.
+        table->setAttribute(Qt::WA_KeyboardFocusChange, byKeyboard);
         QCOMPARE(button->hasFocus(), focused);
         button->setDown(pressed);
         const QImage shown = table.painted();

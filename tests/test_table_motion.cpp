@@ -136,6 +136,32 @@ private slots:
         QCOMPARE(TableSnapshot::of(*table).cup, QPointF(7020, 3500));
     }
 
+    // After the human's throw the coaster covers the cup whole, wherever the slide began: the
+    // window looks the same with the cup hidden.
+    void theCoasterCoversTheCupAfterAThrow_data() {
+        QTest::addColumn<QPoint>("from");
+        QTest::newRow("the cup's place at the start") << QPoint(8760, 6480);
+        QTest::newRow("the human's spot") << QPoint(4500, 5500);
+        QTest::newRow("the left opponent's spot") << QPoint(2000, 3220);
+        QTest::newRow("the middle opponent's spot") << QPoint(4500, 2220);
+        QTest::newRow("the right opponent's spot") << QPoint(7012, 3500);
+    }
+    void theCoasterCoversTheCupAfterAThrow() {
+        QFETCH(QPoint, from);
+        GfxCopy gfx;
+        Table table;
+        table->show();
+        QVERIFY(QTest::qWaitForWindowExposed(table.window.data()));
+        table->becher_schieben(static_cast<std::int16_t>(from.x()),
+                               static_cast<std::int16_t>(from.y()));
+        table->becher_schieben(4500, 5500);
+        table->becher_schuetteln();
+        table->wuerfel_zeigen(6, 5);
+        const QImage withCup = table->grab().toImage();
+        table->img_becher->hide();
+        QVERIFY(table->grab().toImage() == withCup);
+    }
+
     // The dice view shows the coaster, then the dice, each face read from its file every time;
     // hiding it takes the coaster first, which lets its picture go.
     void diceViewShowsTheFacesFromTheirFiles() {

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "ui/DevicePixels.h"
+#include "ui/FocusMark.h"
 
 FlatButton::FlatButton(const QString& caption, const Colours& colours, QWidget* parent)
     : QPushButton(caption, parent), colours_(colours) {}
@@ -13,7 +14,7 @@ void FlatButton::paintEvent(QPaintEvent* /*event*/) {
     painter.fillRect(area, colours_.face);
     const DevicePixels device(painter, size());
     const int edge = device.line(2);
-    if (hasFocus() && !isDown()) {
+    if (showsFocusMark(*this) && !isDown()) {
         device.draw([&](QPainter& devicePainter) {
             devicePainter.setPen(QPen(colours_.caption, edge, Qt::DotLine));
             devicePainter.drawRect(

@@ -20,8 +20,10 @@
 #include "model/MatchSettings.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FlatButton.h"
+#include "ui/FocusMark.h"
 #include "ui/Fonts.h"
 #include "ui/Gauge.h"
+#include "ui/HeldKeys.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
@@ -71,6 +73,8 @@ GameWindow::GameWindow(GlobaleVari& vari, RandomSource& random, std::unique_ptr<
     setPalette(p);
 
     buildControls();
+    endKeyboardLeadOnClicks(*this);
+    dropRepeatsThatLookFresh(*this);
     sprecher_ = std::make_unique<Sprecher>(
         img_speakl,
         [this](std::int16_t bubble) {
