@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libfontconfig-dev fonts-arkpandora)
 if [ "${PLUFFERN_TEST_PACKAGES:-0}" = 1 ]; then
     packages+=(xvfb dbus-daemon strace xdotool imagemagick libxcb1-dev dpkg-dev file
-        desktop-file-utils appstream clang-tidy cppcheck at-spi2-core python3-pyatspi)
+        desktop-file-utils appstream clang-tidy cppcheck at-spi2-core python3-pyatspi
+        orca openbox speech-dispatcher python3-dbus)
 fi
 
 missing=()

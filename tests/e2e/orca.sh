@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Plays rounds from the keyboard while the real screen reader, Orca, listens, and checks what it
+# said against what the game showed: Usage: orca.sh <pluffern> [rounds]
+#
+# Orca runs headless under openbox on the session bus of e2e/run.sh with the AT-SPI bus;
+# speech-dispatcher's generic module writes every utterance to a file instead of a sound card
+# (with its default module it waits for one, and Orca stalls at the first text field). Orca's
+# debug file records each utterance as a "SPEECH OUTPUT:" line.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/lib.sh"
+exe=$1
+rounds=${2:-2}
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Nothing of the machine's own settings: a home of its own, settings in memory.
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
+    XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/run GSETTINGS_BACKEND=memory
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/speech-dispatcher/modules"
+chmod 700 "$XDG_RUNTIME_DIR"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
+AddModule "file" "sd_generic" "file.conf"
+DefaultModule file
+LanguageDefaultModule "en" "file"
+LanguageDefaultModule "de" "file"
+CONF
+# The generic module puts the text in for \$DATA, quoted for the shell.
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/file.conf" <<CONF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$work/said.txt"
+AddVoice "en" "MALE1" "default"
+AddVoice "de" "MALE1" "default"
+CONF
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+pids+=($!)
+openbox >/dev/null 2>&1 &
+pids+=($!)
+speech-dispatcher --run-single --timeout 0 >/dev/null 2>&1 &
+pids+=($!)
+orca --debug-file="$work/orca.log" --user-prefs="$work/orca" >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 200); do
+    grep -qa "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" 2>/dev/null && break
+    sleep 0.1
+done
+grep -qa "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" || fail "Orca did not start"
+
+# Debian's pyatspi is built for the system's Python.
+/usr/bin/python3 "$here/orca.py" "$exe" "$work/orca.log" "$rounds"
