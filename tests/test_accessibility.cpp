@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "menu/HelpLabel.h"
 #include "menu/MenuEntry.h"
@@ -496,6 +497,47 @@ private slots:
             QCOMPARE(std::make_pair(start, end), std::make_pair(0, count));
         }
         QVERIFY(node->state().editable);
+    }
+
+    // What comes up in a view is told at once: the help text, the web address, the next
+    // bottle. The options and the arrows lie over their frames and are read with their captions.
+    void theStartScreenTellsWhatItShows_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("Hilfe") << QStringLiteral("Hilfe") << QStringLiteral("lbl_sonstiges");
+        QTest::newRow("Info") << QStringLiteral("Info") << QStringLiteral("lbl_info");
+        QTest::newRow(">") << QStringLiteral(">") << QStringLiteral("Flasche 2");
+        QTest::newRow("<") << QStringLiteral("<") << QStringLiteral("Flasche 4");
+    }
+    void theStartScreenTellsWhatItShows() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, told);
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        menu.show();
+        QCOMPARE(toldBy(menu), QStringLiteral("nothing told"));
+        if (chosen == QLatin1String("Hilfe")) {
+            menu.lbl_menu_Click(1);
+        } else if (chosen == QLatin1String("Info")) {
+            menu.lbl_menu_Click(2);
+        } else {
+            menu.cmd_next[chosen == QLatin1String(">") ? 1 : 0]->click();
+        }
+        if (auto* label = menu.findChild<QLabel*>(told)) {
+            QVERIFY(!label->text().isEmpty());
+            told = label->text();
+        }
+        QCOMPARE(toldBy(menu), told + QStringLiteral("|shown"));
+        const QString skill = QStringLiteral("Schwierigkeitsgrad");
+        const QString drink = QString::fromUtf8("Getränk");
+        const std::array<std::pair<QWidget*, QString>, 4> overFrames{{{menu.op_skill[0], skill},
+                                                                      {menu.op_skill[2], skill},
+                                                                      {menu.cmd_next[0], drink},
+                                                                      {menu.cmd_next[1], drink}}};
+        for (const auto& [control, frame] : overFrames) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description),
+                     frame);
+        }
     }
 
     // The arrows change the bottle the screen reader names.
