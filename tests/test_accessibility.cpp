@@ -10,6 +10,7 @@
 #include "menu/MenuWindow.h"
 #include "support/AccessibleTree.h"
 #include "support/TableFixture.h"
+#include "ui/AccessibleNotice.h"
 
 namespace {
 
@@ -111,20 +112,26 @@ struct EventRecorder {
     QAccessible::UpdateHandler previous;
 };
 
-// What the window last told without moving the focus, and whether that is still shown.
+// What the window last told without moving the focus, read as a screen reader reads its tree,
+// and whether that is still shown.
 QString toldBy(QWidget& window) {
-    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&window);
-    for (int i = 0; i < tree->childCount(); ++i) {
-        QAccessibleInterface* node = tree->child(i);
-        if (node->role() == QAccessible::Notification) {
-            if (tree->indexOfChild(node) != i || node->parent()->object() != &window) {
-                return QStringLiteral("a notice outside its window's tree");
-            }
-            return node->text(QAccessible::Name) +
-                   (node->state().invisible ? QStringLiteral("|hidden") : QStringLiteral("|shown"));
-        }
+    const QList<Notice*> notices =
+        window.findChildren<Notice*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto latest = std::max_element(
+        notices.begin(), notices.end(),
+        [](const Notice* a, const Notice* b) { return a->toldAs() < b->toldAs(); });
+    if (latest == notices.end() || (*latest)->toldAs() == 0) {
+        return QStringLiteral("nothing told");
     }
-    return QStringLiteral("nothing told");
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&window);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(*latest);
+    const int index = tree->indexOfChild(node);
+    if (index < 0 || tree->child(index) != node || node->parent()->object() != &window ||
+        node->role() != QAccessible::Notification) {
+        return QStringLiteral("a notice outside its window's tree");
+    }
+    return node->text(QAccessible::Name) +
+           (node->state().invisible ? QStringLiteral("|hidden") : QStringLiteral("|shown"));
 }
 
 bool inTree(QWidget& window, QWidget* control) {
@@ -319,6 +326,9 @@ private slots:
         // 2490 + 135 = 2625 twips: full. Ulbo lost; the middle bubble says so.
         QTest::newRow("a defeat") << QStringLiteral("defeat 1")
                                   << QStringLiteral("Wastl: Du hast verloren Ulbo|shown");
+        // Told with no wait between them, the drink and the defeat both stay to be read.
+        QTest::newRow("the drink before a defeat") << QStringLiteral("defeat 1, the one before")
+                                                   << QStringLiteral("Ulbo: 100 Prozent|shown");
     }
     void theTableTellsWhatHappens() {
         QFETCH(QString, what);
@@ -334,11 +344,20 @@ private slots:
             playTo(table, afterDrink);
         } else if (what == QLatin1String("drink 3")) {
             table->handle([&] { table->runde().strafe_trinken(3); });
-        } else if (what == QLatin1String("defeat 1")) {
+        } else if (what.startsWith(QLatin1String("defeat 1"))) {
             table->setGaugeLength(1, 2490);
             table->handle([&] { table->runde().strafe_trinken(1); });
         }
         QVERIFY(table.window);
+        if (what.endsWith(QLatin1String("the one before"))) {
+            QList<Notice*> notices = table->findChildren<Notice*>();
+            QCOMPARE(notices.size(), 2);
+            std::sort(notices.begin(), notices.end(),
+                      [](const Notice* a, const Notice* b) { return a->toldAs() < b->toldAs(); });
+            QCOMPARE(notices[0]->text() + QStringLiteral("|shown"), told);
+            QVERIFY(notices[0]->isShown());
+            return;
+        }
         QCOMPARE(toldBy(*table), told);
     }
 

@@ -5,8 +5,10 @@
 Notice::Notice(QWidget* window) : QObject(window) {}
 
 void Notice::tell(const QString& text) {
+    static std::uint64_t told = 0;
     setShown(false);
     text_ = text;
+    toldAs_ = ++told;
     setShown(true);
 }
 

@@ -3,6 +3,7 @@
 #include <QAccessibleObject>
 #include <QObject>
 #include <QString>
+#include <cstdint>
 
 class QWidget;
 
@@ -16,6 +17,8 @@ public:
 
     QString text() const { return text_; }
     bool isShown() const { return shown_; }
+    // Counts the texts told by all notices: the latest has the highest number.
+    std::uint64_t toldAs() const { return toldAs_; }
 
     // Shown afresh with each text, also the same text again: a screen reader voices a
     // notification as it comes up.
@@ -26,6 +29,7 @@ private:
 
     QString text_;
     bool shown_ = false;
+    std::uint64_t toldAs_ = 0;
 };
 
 // A notice as screen readers see it: a notification named by its text, in its window.

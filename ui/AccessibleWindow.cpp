@@ -17,7 +17,7 @@ QList<QObject*> AccessibleWindow::readChildren() const {
             read << control;
         }
     }
-    if (auto* notice = widget()->findChild<Notice*>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (Notice* notice : widget()->findChildren<Notice*>(QString(), Qt::FindDirectChildrenOnly)) {
         read << notice;
     }
     return read;

@@ -15,6 +15,6 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override;
 
 private:
-    // The controls back to front, as they are stacked; then the notice.
+    // The controls back to front, as they are stacked; then the notices.
     QList<QObject*> readChildren() const;
 };

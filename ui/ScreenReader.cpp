@@ -76,9 +76,13 @@ void announceName(QWidget* control) {
 
 void announce(QWidget* control, const QString& text) {
     QWidget* window = control->window();
-    auto* notice = window->findChild<Notice*>(QString(), Qt::FindDirectChildrenOnly);
-    if (!notice) {
-        notice = new Notice(window);
+    // Two notices take turns. A screen reader asks for a notice's text after the window has
+    // moved on, and a text told right after another (a drink and the defeat it brings) must not
+    // replace the first before it was read.
+    QList<Notice*> notices = window->findChildren<Notice*>(QString(), Qt::FindDirectChildrenOnly);
+    while (notices.size() < 2) {
+        notices << new Notice(window);
     }
-    notice->tell(text);
+    Notice* older = notices[0]->toldAs() <= notices[1]->toldAs() ? notices[0] : notices[1];
+    older->tell(text);
 }

@@ -42,21 +42,28 @@ def fresh(node):
 
 
 def on_showing(event):
+    """A line comes up: the speech label is shown with it."""
     if not event.detail1 or event.source is None:
         return
-    label = fresh(event.source)
-    if label.getRoleName() == "label" and label.description.endswith(" sagt"):
-        lines_shown.append(f"{label.description[:-len(' sagt')]}: {label.name}")
+    try:
+        label = fresh(event.source)
+        if label.getRoleName() == "label" and label.description.endswith(" sagt"):
+            lines_shown.append(f"{label.description[:-len(' sagt')]}: {label.name}")
+    except GLib.GError:
+        pass  # a window that is closing
 
 
 def on_value(event):
     gauge = event.source
     if gauge is None or gauge.getRoleName() != "progress bar":
         return
-    gauge = fresh(gauge)
-    if gauge.name.startswith("Pegel: "):
-        percent = int(gauge.queryValue().currentValue)
-        drinks.append(f"{gauge.name[len('Pegel: '):]}: {percent} Prozent")
+    try:
+        gauge = fresh(gauge)
+        if gauge.name.startswith("Pegel: "):
+            percent = int(gauge.queryValue().currentValue)
+            drinks.append(f"{gauge.name[len('Pegel: '):]}: {percent} Prozent")
+    except GLib.GError:
+        fail("a gauge that grew could not be read")
 
 
 def showing_frame():
@@ -117,11 +124,13 @@ def steps():
     if menu is None:
         fail("the start screen never came up")
         return
-    yield 1500  # Orca reads the focused name field
+    deadline = time.time() + 10
+    while "Spieler 1" not in [text.rstrip(".") for text in utterances()] and time.time() < deadline:
+        yield 200  # Orca reads the focused name field
     if whole_match:
         # Tab to the difficulty, "Schwer"; Tab to ">", bottle 2; back to the first name field.
         key("Tab", "Tab", "Tab", "Tab", "Right", "Tab", "Tab", "space")
-        key(*["shift+Tab"] * 7)
+        key(*["shift+Tab"] * 6)
     key("Return")
 
     deadline = time.time() + 10
@@ -162,7 +171,10 @@ def steps():
             # The first claim is the throw; later ones the highest, which is always uncovered.
             key(*(["Tab", "space"] if turn == 0 else ["End", "Tab", "space"]))
             turn += 1
-    yield 1500  # Orca speaks what came last
+    deadline = time.time() + 5
+    while time.time() < deadline and any(voiced(shown, utterances())
+                                         for shown in (lines_shown, throws, drinks)):
+        yield 200  # Orca speaks what came last
 
 
 def utterances():

@@ -15,12 +15,22 @@ rounds=${2:-2}
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
+    kill "${pids[@]}" 2>/dev/null || true
+    # Orca shuts down on its own time; what is still there after 5 s is killed.
+    for _ in $(seq 50); do
+        alive=0
+        for pid in "${pids[@]}"; do
+            kill -0 "$pid" 2>/dev/null && alive=1
+        done
+        [ "$alive" = 0 ] && break
+        sleep 0.1
     done
-    for pid in "${pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
+    kill -KILL "${pids[@]}" 2>/dev/null || true
+    wait "${pids[@]}" 2>/dev/null || true
+    # PLUFFERN_ORCA_LOG=<file> keeps Orca's debug log.
+    if [ -n "${PLUFFERN_ORCA_LOG:-}" ]; then
+        cp "$work/orca.log" "$PLUFFERN_ORCA_LOG" || true
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
