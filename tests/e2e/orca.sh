@@ -16,8 +16,9 @@ work=$(mktemp -d)
 pids=()
 cleanup() {
     kill "${pids[@]}" 2>/dev/null || true
-    # Orca shuts down on its own time; what is still there after 5 s is killed.
-    for _ in $(seq 50); do
+    # Orca takes its time to shut down and keeps nothing we need: what is left after 1 s is
+    # killed.
+    for _ in $(seq 10); do
         alive=0
         for pid in "${pids[@]}"; do
             kill -0 "$pid" 2>/dev/null && alive=1
