@@ -210,6 +210,8 @@ void MenuWindow::buildWindowedControls() {
         op_skill[i]->setObjectName(indexed("op_skill", i));
         paintWhiteOnWindowColour(op_skill[i]);
         skillGroup_->addButton(op_skill[i], static_cast<int>(i));
+        // The options lie over their frame without being in it: read with its caption.
+        op_skill[i]->setAccessibleDescription(frame_skill->title());
     }
     // Like one control, the group takes the focus at its selected option only.
     connect(skillGroup_, &QButtonGroup::buttonToggled, this, [](QAbstractButton* option, bool on) {
@@ -232,6 +234,7 @@ void MenuWindow::buildWindowedControls() {
         placeTwips(cmd_next[i], {arrows[i].first, 2640, 375, 3615});
         cmd_next[i]->setFont(msSansSerif(8.25));
         cmd_next[i]->setObjectName(indexed("cmd_next", i));
+        cmd_next[i]->setAccessibleDescription(Frame1->title());
         const auto index = static_cast<std::int16_t>(i);
         connect(cmd_next[i], &QPushButton::clicked, this,
                 [this, index] { guarded([&] { cmd_next_Click(index); }); });
@@ -401,6 +404,7 @@ void MenuWindow::cmd_next_Click(std::int16_t index) {
     }
     showFittingPicture(*pic_alk, gfxPath(QStringLiteral("0%1.gif").arg(auswahl)));
     nameBottle();
+    announce(pic_alk, pic_alk->accessibleName());
 }
 
 void MenuWindow::nameBottle() {
@@ -418,6 +422,7 @@ void MenuWindow::lbl_menu_Click(std::int16_t index) {
             img_info->hide();
             lbl_sonstiges->show();
             lbl_sonstiges->setCaption(hilfeText());
+            announce(lbl_sonstiges, lbl_sonstiges->text());
             break;
         case 2:
             einstellungen_verstecken();
@@ -427,6 +432,7 @@ void MenuWindow::lbl_menu_Click(std::int16_t index) {
                 showBuiltInPicture(*img_info, QStringLiteral("logo_info.png"));
             }
             img_info->show();
+            announce(lbl_info, lbl_info->text());
             break;
         case 3:
             beenden();

@@ -3,12 +3,14 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "menu/HelpLabel.h"
 #include "menu/MenuEntry.h"
 #include "menu/MenuWindow.h"
 #include "support/AccessibleTree.h"
 #include "support/TableFixture.h"
+#include "ui/AccessibleNotice.h"
 
 namespace {
 
@@ -109,6 +111,28 @@ struct EventRecorder {
 
     QAccessible::UpdateHandler previous;
 };
+
+// What the window last told without moving the focus, read as a screen reader reads its tree,
+// and whether that is still shown.
+QString toldBy(QWidget& window) {
+    const QList<Notice*> notices =
+        window.findChildren<Notice*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto latest = std::max_element(
+        notices.begin(), notices.end(),
+        [](const Notice* a, const Notice* b) { return a->toldAs() < b->toldAs(); });
+    if (latest == notices.end() || (*latest)->toldAs() == 0) {
+        return QStringLiteral("nothing told");
+    }
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&window);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(*latest);
+    const int index = tree->indexOfChild(node);
+    if (index < 0 || tree->child(index) != node || node->parent()->object() != &window ||
+        node->role() != QAccessible::Notification) {
+        return QStringLiteral("a notice outside its window's tree");
+    }
+    return node->text(QAccessible::Name) +
+           (node->state().invisible ? QStringLiteral("|hidden") : QStringLiteral("|shown"));
+}
 
 bool inTree(QWidget& window, QWidget* control) {
     QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&window);
@@ -257,13 +281,84 @@ private slots:
             QSKIP("no platform accessibility here; e2e_screen_reader runs this on a listening bus");
         }
         qsizetype before = 0;
+        QStringList told;
         for (const QString& line : lines) {
             table->sprechen(line.toStdString(), 1, 300);
             const QList<SentEvent> names = recorder.of(table->lbl_speak, QAccessible::NameChanged);
             QVERIFY2(names.size() > before, qPrintable(line));
             QCOMPARE(names.last().name, line);
             before = names.size();
+            told << QStringLiteral("Wastl: ") + line;
         }
+        // Each line comes up afresh as a notification with its speaker: a screen reader voices
+        // a notification as it is shown, also the same line again.
+        QStringList shown;
+        for (const SentEvent& event : sent) {
+            if (event.type == QAccessible::ObjectShow &&
+                QAccessible::queryAccessibleInterface(event.control)->role() ==
+                    QAccessible::Notification) {
+                shown << event.name;
+            }
+        }
+        QCOMPARE(shown, told);
+    }
+
+    // A line, a throw and a drink are told at once, wherever the focus is: the line with the
+    // name of the opponent its bubble points to, the throw by both dice, a drink by the
+    // drinker's name and the new fill in whole percent, rounded down. A defeat is told by its
+    // line.
+    void theTableTellsWhatHappens_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("nothing yet") << QString() << QStringLiteral("nothing told");
+        QTest::newRow("a line of the left opponent")
+            << QStringLiteral("line 0") << QStringLiteral("Ulbo: Mist! Alles klar!|shown");
+        QTest::newRow("a line of the right opponent")
+            << QStringLiteral("line 2") << QStringLiteral("Borro: Mist! Alles klar!|shown");
+        QTest::newRow("a throw") << QStringLiteral("throw")
+                                 << QString::fromUtf8("Würfel: 5 und 3|shown");
+        // 100 + (100 - 40) x 3 = 280 of 2500 twips: 11.2 %.
+        QTest::newRow("the human's drink")
+            << QStringLiteral("uncovered") << QStringLiteral("Spieler 1: 11 Prozent|shown");
+        // 100 + (100 - 55) x 3 = 235 of 2500 twips: 9.4 %.
+        QTest::newRow("an opponent's drink")
+            << QStringLiteral("drink 3") << QStringLiteral("Borro: 9 Prozent|shown");
+        // 2490 + 135 = 2625 twips: full. Ulbo lost; the middle bubble says so.
+        QTest::newRow("a defeat") << QStringLiteral("defeat 1")
+                                  << QStringLiteral("Wastl: Du hast verloren Ulbo|shown");
+        // Told with no wait between them, the drink and the defeat both stay to be read.
+        QTest::newRow("the drink before a defeat") << QStringLiteral("defeat 1, the one before")
+                                                   << QStringLiteral("Ulbo: 100 Prozent|shown");
+    }
+    void theTableTellsWhatHappens() {
+        QFETCH(QString, what);
+        QFETCH(QString, told);
+        Table table;
+        table->show();
+        if (what.startsWith(QLatin1String("line"))) {
+            const auto bubble = static_cast<std::int16_t>(what.back().digitValue());
+            table->sprechen("Mist! Alles klar!", bubble, 300);
+        } else if (what == QLatin1String("throw")) {
+            playTo(table, afterThrow);
+        } else if (what == QLatin1String("uncovered")) {
+            playTo(table, afterDrink);
+        } else if (what == QLatin1String("drink 3")) {
+            table->handle([&] { table->runde().strafe_trinken(3); });
+        } else if (what.startsWith(QLatin1String("defeat 1"))) {
+            table->setGaugeLength(1, 2490);
+            table->handle([&] { table->runde().strafe_trinken(1); });
+        }
+        QVERIFY(table.window);
+        if (what.endsWith(QLatin1String("the one before"))) {
+            QList<Notice*> notices = table->findChildren<Notice*>();
+            QCOMPARE(notices.size(), 2);
+            std::sort(notices.begin(), notices.end(),
+                      [](const Notice* a, const Notice* b) { return a->toldAs() < b->toldAs(); });
+            QCOMPARE(notices[0]->text() + QStringLiteral("|shown"), told);
+            QVERIFY(notices[0]->isShown());
+            return;
+        }
+        QCOMPARE(toldBy(*table), told);
     }
 
     // A drink tells the screen reader the drinker's new fill.
@@ -377,6 +472,91 @@ private slots:
         MenuWindow menu(vari);
         menu.show();
         QCOMPARE(readingOf(::control(menu, control)), reading);
+    }
+
+    // A name field reads its whole text, in one run of attributes: a screen reader reads the
+    // field's line by that run. Text a screen reader puts in keeps the field's limit.
+    void aNameFieldReadsItsWholeText_data() {
+        QTest::addColumn<int>("seat");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the first field as it opens")
+            << 0 << QString() << QStringLiteral("Spieler 1");
+        QTest::newRow("an opponent's field") << 3 << QString() << QStringLiteral("Borro");
+        QTest::newRow("emptied") << 1 << QStringLiteral("") << QString();
+        QTest::newRow("longer than the limit")
+            << 2 << QStringLiteral("Ein Name mit mehr als zweiundzwanzig Zeichen")
+            << QStringLiteral("Ein Name mit mehr als ");
+    }
+    void aNameFieldReadsItsWholeText() {
+        QFETCH(int, seat);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        menu.show();
+        QLineEdit* field = menu.txt_spieler[static_cast<std::size_t>(seat)];
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(field);
+        QAccessibleTextInterface* reading = node->textInterface();
+        QVERIFY(reading);
+        if (!typed.isNull()) {
+            QAccessibleEditableTextInterface* editing = node->editableTextInterface();
+            QVERIFY(editing);
+            editing->replaceText(0, reading->characterCount(), typed);
+        }
+        QCOMPARE(field->text(), text);
+        const int count = static_cast<int>(text.size());
+        QCOMPARE(reading->characterCount(), count);
+        QCOMPARE(reading->text(0, count), text);
+        QCOMPARE(node->text(QAccessible::Value), text);
+        for (const int offset : {0, count / 2, std::max(0, count - 1)}) {
+            int start = -1;
+            int end = -1;
+            reading->attributes(offset, &start, &end);
+            QCOMPARE(std::make_pair(start, end), std::make_pair(0, count));
+        }
+        QVERIFY(node->state().editable);
+    }
+
+    // What comes up in a view is told at once: the help text, the web address, the next
+    // bottle. The options and the arrows lie over their frames and are read with their captions.
+    void theStartScreenTellsWhatItShows_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("Hilfe") << QStringLiteral("Hilfe") << QStringLiteral("lbl_sonstiges");
+        QTest::newRow("Info") << QStringLiteral("Info") << QStringLiteral("lbl_info");
+        QTest::newRow(">") << QStringLiteral(">") << QStringLiteral("Flasche 2");
+        QTest::newRow("<") << QStringLiteral("<") << QStringLiteral("Flasche 4");
+    }
+    void theStartScreenTellsWhatItShows() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, told);
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        menu.show();
+        QCOMPARE(toldBy(menu), QStringLiteral("nothing told"));
+        if (chosen == QLatin1String("Hilfe")) {
+            menu.lbl_menu_Click(1);
+        } else if (chosen == QLatin1String("Info")) {
+            menu.lbl_menu_Click(2);
+        } else {
+            menu.cmd_next[chosen == QLatin1String(">") ? 1 : 0]->click();
+        }
+        if (auto* label = menu.findChild<QLabel*>(told)) {
+            QVERIFY(!label->text().isEmpty());
+            told = label->text();
+        }
+        QCOMPARE(toldBy(menu), told + QStringLiteral("|shown"));
+        const QString skill = QStringLiteral("Schwierigkeitsgrad");
+        const QString drink = QString::fromUtf8("Getränk");
+        const std::array<std::pair<QWidget*, QString>, 4> overFrames{{{menu.op_skill[0], skill},
+                                                                      {menu.op_skill[2], skill},
+                                                                      {menu.cmd_next[0], drink},
+                                                                      {menu.cmd_next[1], drink}}};
+        for (const auto& [control, frame] : overFrames) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description),
+                     frame);
+        }
     }
 
     // The arrows change the bottle the screen reader names.

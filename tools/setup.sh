@@ -7,7 +7,8 @@ packages=(cmake g++ make qt6-base-dev libfontconfig-dev fonts-arkpandora)
 if [ "${PLUFFERN_TEST_PACKAGES:-0}" = 1 ]; then
     packages+=(xvfb dbus-daemon strace xdotool imagemagick libxcb1-dev dpkg-dev file
         desktop-file-utils appstream clang clang-tidy cppcheck at-spi2-core python3-pyatspi
-        openbox wmctrl lintian devscripts appstream-compose weston qt6-wayland)
+        openbox wmctrl lintian devscripts appstream-compose weston qt6-wayland
+        orca speech-dispatcher python3-dbus)
 fi
 
 missing=()

@@ -4,6 +4,7 @@
 #include "game/table/Motion.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
+#include "ui/ScreenReader.h"
 #include "ui/SharpPictures.h"
 
 namespace {
@@ -43,4 +44,6 @@ void Becher::wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) {
     die2_.show();
     showFace(die1_, erster);
     showFace(die2_, zweiter);
+    // A blind player hears the throw as a sighted one sees it come up.
+    announce(&die1_, QString::fromUtf8("Würfel: %1 und %2").arg(erster).arg(zweiter));
 }

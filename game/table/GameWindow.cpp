@@ -1,6 +1,7 @@
 #include "game/table/GameWindow.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -80,7 +81,9 @@ GameWindow::GameWindow(GlobaleVari& vari, RandomSource& random, std::unique_ptr<
         [this](std::int16_t bubble) {
             return builtInPictureFor(*this, QStringLiteral("bubble_%1.png").arg(bubble));
         },
-        *lbl_speak, *waiter_);
+        *lbl_speak,
+        std::array<const Label*, 3>{lbl_playername[1], lbl_playername[2], lbl_playername[3]},
+        *waiter_);
     becher_ = std::make_unique<Becher>(*img_becher, *img_pils, *img_w1, *img_w2, *waiter_);
     trinkAnimation_ = std::make_unique<TrinkAnimation>(
         *img_kurz, *img_pils, *img_w1, *img_w2,
@@ -314,13 +317,6 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GameWindow::sprechen(const std::string& text, std::int16_t bubble, std::int32_t ms) {
-    // The bubble's tail shows who speaks; a screen reader says it.
-    const std::size_t speaker = static_cast<std::size_t>(bubble) + 1;
-    if (speaker < lbl_playername.size()) {
-        lbl_speak->setAccessibleDescription(lbl_playername[speaker]->accessibleName() +
-                                            QStringLiteral(" sagt"));
-    }
-    lbl_speak->setAccessibleName(QString::fromStdString(withoutIsolation(text)));
     sprecher_->sprechen(QString::fromStdString(text), bubble, ms);
 }
 
@@ -352,7 +348,12 @@ float GameWindow::gaugeLength(std::int16_t seat) const {
 }
 
 void GameWindow::setGaugeLength(std::int16_t seat, float length) {
-    shp_voll.at(static_cast<std::size_t>(seat))->setLength(length);
+    const auto i = static_cast<std::size_t>(seat);
+    Gauge& gauge = *shp_voll.at(i);
+    gauge.setLength(length);
+    // Whose gauge grew is told by the name beside it.
+    announce(this, lbl_playername.at(i)->accessibleName() + QStringLiteral(": ") +
+                       QAccessible::queryAccessibleInterface(&gauge)->text(QAccessible::Value));
 }
 
 void GameWindow::endMatch() {
