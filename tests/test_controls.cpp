@@ -132,10 +132,10 @@ private slots:
         QTest::addColumn<bool>("has2x");
         QTest::addColumn<QString>("read");
         QTest::addColumn<qreal>("pictureRatio");
-        QTest::newRow("ratio 1") << 1.0 << true << "pic.png" << 1.0;
-        QTest::newRow("ratio 2") << 2.0 << true << "pic@2x.png" << 2.0;
-        QTest::newRow("ratio 1.5") << 1.5 << true << "pic@2x.png" << 2.0;
-        QTest::newRow("ratio 2, no 2x file") << 2.0 << false << "pic.png" << 1.0;
+        QTest::newRow("ratio 1") << 1.0 << true << "pic.jpg" << 1.0;
+        QTest::newRow("ratio 2") << 2.0 << true << "pic@2x.jpg" << 2.0;
+        QTest::newRow("ratio 1.5") << 1.5 << true << "pic@2x.jpg" << 2.0;
+        QTest::newRow("ratio 2, no 2x file") << 2.0 << false << "pic.jpg" << 1.0;
     }
     void picturesAtARatioComeFromThe2xFile() {
         QFETCH(qreal, ratio);
@@ -147,20 +147,23 @@ private slots:
         QVERIFY(dir.mkpath(QStringLiteral(".")));
         QImage one(4, 3, QImage::Format_RGB32);
         one.fill(Qt::red);
-        QVERIFY(one.save(dir.filePath(QStringLiteral("pic.png"))));
+        QVERIFY(one.save(dir.filePath(QStringLiteral("pic.jpg"))));
         if (has2x) {
             QImage two(8, 6, QImage::Format_RGB32);
             two.fill(Qt::blue);
-            QVERIFY(two.save(dir.filePath(QStringLiteral("pic@2x.png"))));
+            QVERIFY(two.save(dir.filePath(QStringLiteral("pic@2x.jpg"))));
         }
 
-        const QString path = dir.filePath(QStringLiteral("pic.png"));
+        const QString path = dir.filePath(QStringLiteral("pic.jpg"));
         QCOMPARE(pathForRatio(path, ratio), dir.filePath(read));
         const QPixmap picture = loadPictureAt(path, ratio);
         QCOMPARE(picture.devicePixelRatio(), pictureRatio);
         QCOMPARE(picture.deviceIndependentSize(), QSizeF(4, 3));
-        QCOMPARE(picture.toImage().pixelColor(0, 0),
-                 read == "pic.png" ? QColor(Qt::red) : QColor(Qt::blue));
+        // JPEG keeps the colours only nearly.
+        const QColor colour = picture.toImage().pixelColor(0, 0);
+        QVERIFY2(read == "pic.jpg" ? colour.red() > 200 && colour.blue() < 50
+                                   : colour.blue() > 200 && colour.red() < 50,
+                 qPrintable(colour.name()));
     }
 
     // A broken 2x file is an error that names it, not a quiet return to the 1x picture.
@@ -168,13 +171,13 @@ private slots:
         QTemporaryDir dir;
         QImage one(4, 3, QImage::Format_RGB32);
         one.fill(Qt::red);
-        QVERIFY(one.save(dir.filePath(QStringLiteral("w1.png"))));
-        QFile broken(dir.filePath(QStringLiteral("w1@2x.png")));
+        QVERIFY(one.save(dir.filePath(QStringLiteral("w1.jpg"))));
+        QFile broken(dir.filePath(QStringLiteral("w1@2x.jpg")));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("this is no picture");
         broken.close();
         try {
-            loadPictureAt(dir.filePath(QStringLiteral("w1.png")), 2.0);
+            loadPictureAt(dir.filePath(QStringLiteral("w1.jpg")), 2.0);
             QFAIL("a broken 2x file loaded");
         } catch (const PictureError& error) {
             const QString message = QString::fromUtf8(error.what());

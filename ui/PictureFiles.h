@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <QSize>
 #include <QString>
 #include <stdexcept>
 
@@ -19,12 +18,12 @@ QString gfxPath(const QString& fileName);
 void setGfxDirectory(const QString& directory);
 
 // Reads a picture from disk or from those built into the program, every time: nothing is
-// cached. Only a regular file is opened, and
-// only a picture that decodes completely is returned: no larger than the game could use, and of
-// `size` where the game fixes it. Throws PictureError with a German reason.
-QPixmap loadPicture(const QString& path, QSize size = {});
+// cached. Only a regular file is read, only in the format its name says (.gif or .jpg), and only
+// a picture that decodes completely and without damage is returned, of whatever size, as long as
+// the game can hold it. Throws PictureError with a German reason.
+QPixmap loadPicture(const QString& path);
 // The same, as an image: any thread may read one.
-QImage decodePicture(const QString& path, QSize size = {});
+QImage decodePicture(const QString& path);
 
 // Where a picture built into the program is found, by its name under images/.
 QString builtInPath(const QString& name);

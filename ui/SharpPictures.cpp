@@ -18,12 +18,12 @@ QString pathForRatio(const QString& path, qreal ratio) {
     return QFileInfo::exists(sharp) ? sharp : path;
 }
 
-QImage decodePictureAt(const QString& path, qreal ratio, QSize size) {
+QImage decodePictureAt(const QString& path, qreal ratio, QSize /*size*/) {
     const QString chosen = pathForRatio(path, ratio);
     if (chosen == path) {
-        return decodePicture(chosen, size);
+        return decodePicture(chosen);
     }
-    QImage picture = decodePicture(chosen, size.isValid() ? size * 2 : size);
+    QImage picture = decodePicture(chosen);
     picture.setDevicePixelRatio(2.0);
     return picture;
 }

@@ -1,0 +1,222 @@
+#include "ui/GifDecoder.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString cutShort = QStringLiteral("Die GIF-Datei ist unvollständig: ihr Endzeichen fehlt");
+const QString damaged = QStringLiteral("Die Bilddaten sind beschädigt");
+
+enum class Blocks { whole, cutShort, broken };
+
+// Walks a GIF's blocks. They are whole when the trailer 0x3B comes where they say, or when the
+// file ends right after a whole block that follows at least one picture: the trailer alone is
+// missing. What lies after the trailer is not read.
+Blocks walkBlocks(const QByteArray& data) {
+    const auto size = data.size();
+    const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(data[at]); };
+    const auto colourTable = [&](unsigned char flags) -> qsizetype {
+        return (flags & 0x80) ? 3 << ((flags & 0x07) + 1) : 0;
+    };
+    const auto skipSubBlocks = [&](qsizetype at) {
+        while (at < size) {
+            const unsigned char length = byte(at);
+            ++at;
+            if (length == 0) {
+                return at;
+            }
+            at += length;
+        }
+        return size + 1;
+    };
+    if (size < 13) {
+        return Blocks::cutShort;
+    }
+    bool picture = false;
+    qsizetype at = 13 + colourTable(byte(10));
+    while (at < size) {
+        switch (byte(at)) {
+            case 0x3B:
+                return Blocks::whole;
+            case 0x21:  // extension: introducer, label, sub-blocks
+                at = skipSubBlocks(at + 2);
+                break;
+            case 0x2C:  // picture: descriptor, local colour table, code size, sub-blocks
+                if (at + 10 > size) {
+                    return Blocks::cutShort;
+                }
+                at = skipSubBlocks(at + 10 + colourTable(byte(at + 9)) + 1);
+                picture = at <= size;
+                break;
+            default:
+                return Blocks::broken;
+        }
+    }
+    return at == size && picture ? Blocks::whole : Blocks::cutShort;
+}
+
+struct Source {
+    const QByteArray& data;
+    qsizetype at = 0;
+};
+
+int readSource(GifFileType* gif, GifByteType* into, int length) {
+    auto* source = static_cast<Source*>(gif->UserData);
+    const auto count = static_cast<int>(
+        std::clamp<qsizetype>(source->data.size() - source->at, 0, std::max(length, 0)));
+    std::memcpy(into, source->data.constData() + source->at, static_cast<std::size_t>(count));
+    source->at += count;
+    return count;
+}
+
+struct CloseGif {
+    void operator()(GifFileType* gif) const {
+        int error = 0;
+        DGifCloseFile(gif, &error);
+    }
+};
+using Gif = std::unique_ptr<GifFileType, CloseGif>;
+
+QString reasonFor(int error) {
+    switch (error) {
+        case D_GIF_ERR_READ_FAILED:
+            return cutShort;
+        case D_GIF_ERR_NOT_GIF_FILE:
+            return QStringLiteral("Das ist keine GIF-Datei");
+        case D_GIF_ERR_NO_COLOR_MAP:
+            return QStringLiteral("Die GIF-Datei hat keine Farbtabelle");
+        case D_GIF_ERR_NOT_ENOUGH_MEM:
+            return QStringLiteral("Zu wenig Speicher, um das Bild zu lesen");
+        default:
+            return damaged;
+    }
+}
+
+// The transparent colour the graphic control extension just read names, or -1.
+int transparentIndex(GifByteType* extension) {
+    GraphicsControlBlock control{};
+    if (extension && DGifExtensionToGCB(extension[0], extension + 1, &control) == GIF_OK) {
+        return control.TransparentColor;
+    }
+    return NO_TRANSPARENT_COLOR;
+}
+
+}  // namespace
+
+DecodedPicture decodeGif(const QByteArray& data) {
+    if (!data.startsWith("GIF87a") && !data.startsWith("GIF89a")) {
+        return {{}, QStringLiteral("Das ist keine GIF-Datei")};
+    }
+    switch (walkBlocks(data)) {
+        case Blocks::whole:
+            break;
+        case Blocks::cutShort:
+            return {{}, cutShort};
+        case Blocks::broken:
+            return {{}, damaged};
+    }
+    Source source{data};
+    int error = 0;
+    const Gif gif(DGifOpen(&source, &readSource, &error));
+    if (!gif) {
+        return {{}, reasonFor(error)};
+    }
+    const int width = gif->SWidth;
+    const int height = gif->SHeight;
+    if (!fitsInMemory(width, height)) {
+        return {{}, tooLargeReason(width, height)};
+    }
+    if (width == 0 || height == 0) {
+        return {{}, QStringLiteral("Das Bild hat keine Pixel")};
+    }
+    int transparent = NO_TRANSPARENT_COLOR;
+    for (;;) {
+        GifRecordType record = UNDEFINED_RECORD_TYPE;
+        if (DGifGetRecordType(gif.get(), &record) == GIF_ERROR) {
+            return {{}, reasonFor(gif->Error)};
+        }
+        if (record == TERMINATE_RECORD_TYPE) {
+            return {{}, QStringLiteral("Die GIF-Datei enthält kein Bild")};
+        }
+        if (record == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            GifByteType* extension = nullptr;
+            if (DGifGetExtension(gif.get(), &code, &extension) == GIF_ERROR) {
+                return {{}, reasonFor(gif->Error)};
+            }
+            if (code == GRAPHICS_EXT_FUNC_CODE) {
+                transparent = transparentIndex(extension);
+            }
+            while (extension) {
+                if (DGifGetExtensionNext(gif.get(), &extension) == GIF_ERROR) {
+                    return {{}, reasonFor(gif->Error)};
+                }
+            }
+            continue;
+        }
+        if (record != IMAGE_DESC_RECORD_TYPE) {
+            return {{}, damaged};
+        }
+        break;
+    }
+    if (DGifGetImageDesc(gif.get()) == GIF_ERROR) {
+        return {{}, reasonFor(gif->Error)};
+    }
+    const GifImageDesc& frame = gif->Image;
+    if (!fitsInMemory(frame.Width, frame.Height)) {
+        return {{}, tooLargeReason(frame.Width, frame.Height)};
+    }
+    const ColorMapObject* colours = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
+    if (!colours) {
+        return {{}, reasonFor(D_GIF_ERR_NO_COLOR_MAP)};
+    }
+
+    // Rows in the order the file holds them: four passes when interlaced.
+    std::vector<int> rows;
+    rows.reserve(static_cast<std::size_t>(frame.Height));
+    if (frame.Interlace) {
+        for (const auto& [first, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}}) {
+            for (int row = first; row < frame.Height; row += step) {
+                rows.push_back(row);
+            }
+        }
+    } else {
+        for (int row = 0; row < frame.Height; ++row) {
+            rows.push_back(row);
+        }
+    }
+
+    const bool alpha = transparent != NO_TRANSPARENT_COLOR || frame.Left != 0 || frame.Top != 0 ||
+                       frame.Width < width || frame.Height < height;
+    QImage image(width, height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull()) {
+        return {{}, reasonFor(D_GIF_ERR_NOT_ENOUGH_MEM)};
+    }
+    image.fill(Qt::transparent);
+    std::vector<GifPixelType> line(static_cast<std::size_t>(std::max(frame.Width, 1)));
+    for (const int row : rows) {
+        if (DGifGetLine(gif.get(), line.data(), frame.Width) == GIF_ERROR) {
+            return {{}, reasonFor(gif->Error)};
+        }
+        const int y = frame.Top + row;
+        if (y >= height) {
+            continue;
+        }
+        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int column = 0; column < frame.Width && frame.Left + column < width; ++column) {
+            const int index = line[static_cast<std::size_t>(column)];
+            if (index == transparent) {
+                continue;
+            }
+            const GifColorType colour =
+                index < colours->ColorCount ? colours->Colors[index] : GifColorType{0, 0, 0};
+            pixels[frame.Left + column] = qRgb(colour.Red, colour.Green, colour.Blue);
+        }
+    }
+    return {image, {}};
+}

@@ -1,0 +1,123 @@
+#include "ui/JpegDecoder.h"
+
+#include <csetjmp>
+#include <cstdio>
+// jpeglib.h needs FILE and size_t declared first.
+#include <jerror.h>
+#include <jpeglib.h>
+
+namespace {
+
+// libjpeg reports errors by calling back; every warning (a negative message level) is an error
+// here too, and nothing is printed.
+struct Errors {
+    jpeg_error_mgr manager{};
+    std::jmp_buf failed{};
+    int code = 0;
+};
+
+[[noreturn]] void fail(j_common_ptr common) {
+    auto* errors = reinterpret_cast<Errors*>(common->err);
+    errors->code = common->err->msg_code;
+    std::longjmp(errors->failed, 1);
+}
+
+void emitMessage(j_common_ptr common, int level) {
+    if (level < 0) {
+        fail(common);
+    }
+}
+
+void outputNothing(j_common_ptr) {}
+
+QString reasonFor(const jpeg_decompress_struct& decoder, int code) {
+    switch (code) {
+        case JWRN_JPEG_EOF:
+            return QStringLiteral("Die JPEG-Datei ist unvollständig: ihre Endmarke fehlt");
+        case JERR_NO_SOI:
+            return QStringLiteral("Das ist keine JPEG-Datei");
+        case JERR_IMAGE_TOO_BIG:
+            return tooLargeReason(decoder.image_width, decoder.image_height);
+        case JERR_OUT_OF_MEMORY:
+            return QStringLiteral("Zu wenig Speicher, um das Bild zu lesen");
+        case JERR_CONVERSION_NOTIMPL:
+            return QStringLiteral("Die Farben dieser JPEG-Datei kann das Spiel nicht zeigen");
+        default:
+            return QStringLiteral("Die Bilddaten sind beschädigt");
+    }
+}
+
+// The pixels of a CMYK picture, which libjpeg gives inverted as Adobe writes them, as RGB.
+void cmykToRgb(QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const auto* cmyk = reinterpret_cast<const unsigned char*>(pixels);
+        for (int x = 0; x < image.width(); ++x) {
+            const int k = cmyk[4 * x + 3];
+            pixels[x] =
+                qRgb(k * cmyk[4 * x] / 255, k * cmyk[4 * x + 1] / 255, k * cmyk[4 * x + 2] / 255);
+        }
+    }
+}
+
+// Nothing with a destructor may live here between setjmp and a longjmp back to it: the image
+// and the decoder belong to the caller.
+bool decodeInto(const QByteArray& data, jpeg_decompress_struct& decoder, Errors& errors,
+                QImage& image, QString& reason) {
+    decoder.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = &fail;
+    errors.manager.emit_message = &emitMessage;
+    errors.manager.output_message = &outputNothing;
+    if (setjmp(errors.failed)) {
+        reason = reasonFor(decoder, errors.code);
+        return false;
+    }
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
+    jpeg_read_header(&decoder, TRUE);
+    if (!fitsInMemory(decoder.image_width, decoder.image_height)) {
+        reason = tooLargeReason(decoder.image_width, decoder.image_height);
+        return false;
+    }
+    const bool cmyk = decoder.jpeg_color_space == JCS_CMYK || decoder.jpeg_color_space == JCS_YCCK;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    decoder.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRX;  // as a QRgb lies in memory
+#else
+    decoder.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_XRGB;
+#endif
+    jpeg_start_decompress(&decoder);
+    image = QImage(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height),
+                   QImage::Format_RGB32);
+    if (image.isNull()) {
+        reason = reasonFor(decoder, JERR_OUT_OF_MEMORY);
+        return false;
+    }
+    while (decoder.output_scanline < decoder.output_height) {
+        JSAMPROW row = image.scanLine(static_cast<int>(decoder.output_scanline));
+        jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    // Reads on to the end-of-image marker: damage after the last row counts too.
+    jpeg_finish_decompress(&decoder);
+    if (cmyk) {
+        cmykToRgb(image);
+    }
+    return true;
+}
+
+}  // namespace
+
+DecodedPicture decodeJpeg(const QByteArray& data) {
+    if (!data.startsWith("\xFF\xD8\xFF")) {
+        return {{}, QStringLiteral("Das ist keine JPEG-Datei")};
+    }
+    jpeg_decompress_struct decoder{};
+    Errors errors;
+    DecodedPicture decoded;
+    const bool whole = decodeInto(data, decoder, errors, decoded.image, decoded.reason);
+    jpeg_destroy_decompress(&decoder);
+    if (!whole) {
+        decoded.image = QImage();
+    }
+    return decoded;
+}
