@@ -48,6 +48,11 @@ enum class Kind {
     tooLarge,
     wrongSize,
     noPermission,
+    bmp,
+    png,
+    xpm,
+    svgToPipe,
+    svgToFile,
 };
 
 // In place of a reason: the picture is shown.
@@ -89,6 +94,15 @@ const KindInfo kinds[] = {
     {Kind::tooLarge, "17 MB long", "Die Datei ist zu groß für ein Bild des Spiels"},
     {Kind::wrongSize, "complete, of another size", shown},
     {Kind::noPermission, "no read permission", "Keine Berechtigung, die Datei zu lesen"},
+    // The name decides the format: no other reader is asked, so none can open what a picture
+    // names (an SVG's <image> pointing at a pipe would block for good) or take a cut BMP.
+    {Kind::bmp, "BMP content", "Das ist keine GIF-Datei", "Das ist keine JPEG-Datei"},
+    {Kind::png, "PNG content", "Das ist keine GIF-Datei", "Das ist keine JPEG-Datei"},
+    {Kind::xpm, "XPM content", "Das ist keine GIF-Datei", "Das ist keine JPEG-Datei"},
+    {Kind::svgToPipe, "SVG with an image from a pipe", "Das ist keine GIF-Datei",
+     "Das ist keine JPEG-Datei"},
+    {Kind::svgToFile, "SVG with an image from /", "Das ist keine GIF-Datei",
+     "Das ist keine JPEG-Datei"},
 };
 
 // A file the game reads, where it reads it, and what reaches that point (bottle, face or seat).
@@ -255,6 +269,7 @@ private:
     void readAndCheckShown(const GameFile& file);
 
     std::vector<Outcome> outcomes_;
+    QTemporaryDir outside_;  // what a spoilt file points at, outside gfx/
 };
 
 void BadPicturesTest::everyBadPictureStopsTheGameAtItsReadPoint_data() {
@@ -382,6 +397,34 @@ QString BadPicturesTest::spoil(GfxCopy& gfx, const GameFile& file, Kind kind) {
         case Kind::noPermission:
             QFile::setPermissions(path, {});
             break;
+        case Kind::bmp:
+        case Kind::png:
+        case Kind::xpm: {
+            const char* format = kind == Kind::bmp ? "BMP" : kind == Kind::png ? "PNG" : "XPM";
+            if (!loadPicture(path).toImage().save(path, format)) {
+                qFatal("cannot write %s as %s", qPrintable(path), format);
+            }
+            break;
+        }
+        case Kind::svgToPipe:
+        case Kind::svgToFile: {
+            const QString target = outside_.filePath(kind == Kind::svgToPipe ? "pipe" : "w1.png");
+            if (!QFileInfo::exists(target)) {
+                const bool made = kind == Kind::svgToPipe
+                                      ? ::mkfifo(QFile::encodeName(target).constData(), 0644) == 0
+                                      : QImage(gfx.dir.filePath("w1.gif")).save(target);
+                if (!made) {
+                    qFatal("cannot make %s", qPrintable(target));
+                }
+            }
+            replaceWith(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                       "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                                       "width=\"75\" height=\"75\"><image width=\"75\" "
+                                       "height=\"75\" xlink:href=\"%1\"/></svg>\n")
+                            .arg(target)
+                            .toUtf8());
+            break;
+        }
     }
     return path;
 }

@@ -37,6 +37,11 @@ cut_after_header() {
         truncate($ARGV[0], $length) or die' "$1"
 }
 
+# An SVG picture whose image is the file $1.
+svg_of() {
+    printf '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="75" height="75"><image width="75" height="75" xlink:href="%s"/></svg>\n' "$1"
+}
+
 # Spoils $2 (a path) in the way $1.
 spoil() {
     local kind=$1 file=$2 size
@@ -60,6 +65,10 @@ spoil() {
         claims-5700) claim_size "$file" 5700 ;;
         17-mb) truncate -s 17M "$file" ;;
         other-size) cp "$gfx/w1.gif" "$file" ;;
+        bmp) convert "$file[0]" "bmp:$file" ;;
+        xpm) convert "$file[0]" "xpm:$file" ;;
+        svg-pipe) mkfifo "$work/pipe" && svg_of "$work/pipe" >"$file" ;;
+        svg-file) cp "$gfx/w1.gif" "$work/outside.gif" && svg_of "$work/outside.gif" >"$file" ;;
         bottle-dice) for face in 1 2 3 4 5 6; do cp "$gfx/01.gif" "$(dirname "$file")/w$face.gif"; done ;;
         no-permission) chmod 000 "$file" ;;
     esac
@@ -86,6 +95,10 @@ cases=(
     "other-size|02.gif|shown"
     "bottle-dice|w1.gif|shown"
     "no-permission|02.gif|Keine Berechtigung, die Datei zu lesen"
+    "bmp|02.gif|Das ist keine GIF-Datei"
+    "xpm|g1.gif|Das ist keine GIF-Datei"
+    "svg-pipe|g1.gif|Das ist keine GIF-Datei"
+    "svg-file|02.gif|Das ist keine GIF-Datei"
 )
 
 # The colour of pixel ($2, $3) of picture file $1 as "r,g,b".
@@ -154,7 +167,13 @@ for entry in "${cases[@]}"; do
     cp -r "$gfx" "$dir/"
     spoil "$kind" "$dir/gfx/$picture"
 
-    "$dir/$(basename "$exe")" 2>"$dir/stderr" &
+    # The SVG's image lies outside gfx/: the trace shows whether anything opens it.
+    traced=()
+    if [ "$kind" = svg-file ] && command -v strace >/dev/null; then
+        traced=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+            strace -f -qq -o "$dir/trace" -e trace=open,openat,openat2)
+    fi
+    "${traced[@]}" "$dir/$(basename "$exe")" 2>"$dir/stderr" &
     game=$!
     wait_for_windows 1
     if [ "$reason" = shown ]; then
@@ -179,5 +198,11 @@ for entry in "${cases[@]}"; do
     wait "$game" || status=$?
     game=
     [ "$status" -eq 1 ] || fail "$kind: the program ended with status $status"
+    if [ ${#traced[@]} -gt 0 ]; then
+        grep -q "$dir/gfx/$picture" "$dir/trace" || fail "$kind: the trace shows no open of $picture"
+        if grep -F "$work/outside.gif" "$dir/trace"; then
+            fail "$kind: the game opened the file the SVG names"
+        fi
+    fi
     echo "PASS: $kind $picture: status 1, \"$reason\""
 done
