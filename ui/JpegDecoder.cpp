@@ -1,5 +1,6 @@
 #include "ui/JpegDecoder.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 // jpeglib.h needs FILE and size_t declared first.
@@ -29,6 +30,52 @@ void emitMessage(j_common_ptr common, int level) {
 }
 
 void outputNothing(j_common_ptr) {}
+
+// Hands libjpeg the bytes as its own file reader does, 4096 at a time. Whether libjpeg notices
+// coded data that goes on after the picture's last block depends on how far ahead of it the
+// bytes lie in its buffer: all at once, it reads the excess into its bit buffer unseen; this
+// way it warns of the same bytes as when it reads the file.
+constexpr qsizetype chunk = 4096;
+
+struct Source {
+    jpeg_source_mgr manager{};
+    const QByteArray* data = nullptr;
+    qsizetype at = 0;
+};
+
+void startSource(j_decompress_ptr) {}
+
+boolean fillSource(j_decompress_ptr decoder) {
+    auto* source = reinterpret_cast<Source*>(decoder->src);
+    if (source->at >= source->data->size()) {
+        // As libjpeg's readers do: a warning (an error here), then an end marker of its own.
+        static const JOCTET end[] = {0xFF, JPEG_EOI};
+        WARNMS(decoder, JWRN_JPEG_EOF);
+        source->manager.next_input_byte = end;
+        source->manager.bytes_in_buffer = sizeof end;
+        return TRUE;
+    }
+    const qsizetype count = std::min(chunk, source->data->size() - source->at);
+    source->manager.next_input_byte =
+        reinterpret_cast<const JOCTET*>(source->data->constData() + source->at);
+    source->manager.bytes_in_buffer = static_cast<std::size_t>(count);
+    source->at += count;
+    return TRUE;
+}
+
+void skipSource(j_decompress_ptr decoder, long count) {
+    jpeg_source_mgr& manager = *decoder->src;
+    while (count > static_cast<long>(manager.bytes_in_buffer)) {
+        count -= static_cast<long>(manager.bytes_in_buffer);
+        fillSource(decoder);
+    }
+    if (count > 0) {
+        manager.next_input_byte += count;
+        manager.bytes_in_buffer -= static_cast<std::size_t>(count);
+    }
+}
+
+void endSource(j_decompress_ptr) {}
 
 QString reasonFor(const jpeg_decompress_struct& decoder, int code) {
     switch (code) {
@@ -63,7 +110,7 @@ void cmykToRgb(QImage& image) {
 // Nothing with a destructor may live here between setjmp and a longjmp back to it: the image
 // and the decoder belong to the caller.
 bool decodeInto(const QByteArray& data, jpeg_decompress_struct& decoder, Errors& errors,
-                QImage& image, QString& reason) {
+                Source& source, QImage& image, QString& reason) {
     decoder.err = jpeg_std_error(&errors.manager);
     errors.manager.error_exit = &fail;
     errors.manager.emit_message = &emitMessage;
@@ -73,8 +120,13 @@ bool decodeInto(const QByteArray& data, jpeg_decompress_struct& decoder, Errors&
         return false;
     }
     jpeg_create_decompress(&decoder);
-    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(data.constData()),
-                 static_cast<unsigned long>(data.size()));
+    source.data = &data;
+    source.manager.init_source = &startSource;
+    source.manager.fill_input_buffer = &fillSource;
+    source.manager.skip_input_data = &skipSource;
+    source.manager.resync_to_restart = &jpeg_resync_to_restart;
+    source.manager.term_source = &endSource;
+    decoder.src = &source.manager;
     jpeg_read_header(&decoder, TRUE);
     if (!fitsInMemory(decoder.image_width, decoder.image_height)) {
         reason = tooLargeReason(decoder.image_width, decoder.image_height);
@@ -113,8 +165,9 @@ DecodedPicture decodeJpeg(const QByteArray& data) {
     }
     jpeg_decompress_struct decoder{};
     Errors errors;
+    Source source;
     DecodedPicture decoded;
-    const bool whole = decodeInto(data, decoder, errors, decoded.image, decoded.reason);
+    const bool whole = decodeInto(data, decoder, errors, source, decoded.image, decoded.reason);
     jpeg_destroy_decompress(&decoder);
     if (!whole) {
         decoded.image = QImage();
