@@ -3,10 +3,15 @@
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QImageReader>
 #include <QtTest>
 #include <random>
+#include <vector>
 
 #include "ui/GifDecoder.h"
 #include "ui/JpegDecoder.h"
@@ -214,6 +219,35 @@ private slots:
             qPrintable(name), flips, refused, accepted, unchanged, inOneBlock,
             accepted - unchanged - inOneBlock, overOnePercent);
         QCOMPARE(refused + accepted, flips);
+    }
+
+    // With every descriptor in use, a picture file cannot be opened and says so; a built-in
+    // picture, which needs none, is read whole. Runs last: Qt's plugin loader, asked meanwhile,
+    // would never again find its GIF reader, which the test above compares with.
+    void aDescriptorLimitGivesItsOwnReason() {
+        rlimit limit{};
+        QVERIFY(::getrlimit(RLIMIT_NOFILE, &limit) == 0);
+        rlimit low = limit;
+        low.rlim_cur = 64;
+        QVERIFY(::setrlimit(RLIMIT_NOFILE, &low) == 0);
+        std::vector<int> taken;
+        for (int fd = ::open("/dev/null", O_RDONLY); fd >= 0; fd = ::open("/dev/null", O_RDONLY)) {
+            taken.push_back(fd);
+        }
+        QString reason;
+        try {
+            decodePicture(gfxPath(QStringLiteral("w1.gif")));
+        } catch (const PictureError& error) {
+            reason = QString::fromUtf8(error.what());
+        }
+        const QImage cup = decodePicture(builtInPath(QStringLiteral("cup.png")));
+        for (const int fd : taken) {
+            ::close(fd);
+        }
+        QVERIFY(::setrlimit(RLIMIT_NOFILE, &limit) == 0);
+        QVERIFY2(reason.endsWith(QStringLiteral("Es sind zu viele Dateien geöffnet")),
+                 qPrintable(reason));
+        QCOMPARE(cup.size(), QSize(50, 56));
     }
 };
 

@@ -16,3 +16,11 @@ ctest --test-dir "$here/build" --output-on-failure -j"$(nproc)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     PLUFFERN_SOAK_MATCHES=400 \
     ctest --test-dir "$here/build-sanitize" --output-on-failure -j"$(nproc)"
+
+# ThreadSanitizer over the tests that read pictures on a thread of their own and over whole
+# matches; only those are built. Qt's own reports are suppressed, each with its reason.
+cmake -S "$here" -B "$here/build-tsan" -DPLUFFERN_TSAN=ON -DCMAKE_BUILD_TYPE=Debug
+cmake --build "$here/build-tsan" -j"$(nproc)" --target test_pictures_ahead test_whole_match
+TSAN_OPTIONS="halt_on_error=1:suppressions=$here/tools/tsan-suppressions.txt" \
+    ctest --test-dir "$here/build-tsan" --output-on-failure \
+    -R '^(test_pictures_ahead|test_pictures_ahead_2x|test_whole_match)$'
