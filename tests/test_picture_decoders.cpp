@@ -221,6 +221,40 @@ private slots:
         QCOMPARE(refused + accepted, flips);
     }
 
+    // The damaged pictures fuzzing found, and those the reports named, each read as a game
+    // picture file under its format's name: every one is refused with a reason.
+    void theRegressionCorpusIsRefused_data() {
+        QTest::addColumn<QString>("path");
+        const QDir corpus(QStringLiteral(PLUFFERN_FUZZ_CORPUS));
+        int files = 0;
+        for (const QString& format : {QStringLiteral("gif"), QStringLiteral("jpeg")}) {
+            const QDir dir(corpus.filePath(format));
+            for (const QString& name : dir.entryList(QDir::Files)) {
+                QTest::newRow(qPrintable(format + QLatin1Char('/') + name)) << dir.filePath(name);
+                ++files;
+            }
+        }
+        QVERIFY(files >= 3);
+    }
+    void theRegressionCorpusIsRefused() {
+        QFETCH(QString, path);
+        QTemporaryDir dir;
+        const bool gif = path.contains(QStringLiteral("/gif/"));
+        const QString copy =
+            dir.filePath(gif ? QStringLiteral("w1.gif") : QStringLiteral("left.jpg"));
+        QVERIFY(QFile::copy(path, copy));
+        try {
+            decodePicture(copy);
+            QFAIL("a damaged picture was read");
+        } catch (const PictureError& error) {
+            const QString message = QString::fromUtf8(error.what());
+            QVERIFY2(
+                message.startsWith(QStringLiteral("Das Bild \"%1\" kann nicht geladen werden: ")
+                                       .arg(QDir::toNativeSeparators(copy))),
+                error.what());
+        }
+    }
+
     // With every descriptor in use, a picture file cannot be opened and says so; a built-in
     // picture, which needs none, is read whole. Runs last: Qt's plugin loader, asked meanwhile,
     // would never again find its GIF reader, which the test above compares with.

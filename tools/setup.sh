@@ -8,7 +8,8 @@ packages=(cmake g++ make qt6-base-dev libfontconfig-dev libgif-dev libjpeg62-tur
 if [ "${PLUFFERN_TEST_PACKAGES:-0}" = 1 ]; then
     packages+=(xvfb dbus-daemon strace xdotool imagemagick libxcb1-dev dpkg-dev file
         desktop-file-utils appstream clang-tidy cppcheck at-spi2-core python3-pyatspi
-        libqt6svg6)  # an SVG reader that would follow a picture's links, which none may ask
+        libqt6svg6  # an SVG reader that would follow a picture's links, which none may ask
+        clang libclang-rt-14-dev libturbojpeg0-dev pkgconf)  # the decoders' fuzzing
 fi
 
 missing=()

@@ -24,3 +24,18 @@ cmake --build "$here/build-tsan" -j"$(nproc)" --target test_pictures_ahead test_
 TSAN_OPTIONS="halt_on_error=1:suppressions=$here/tools/tsan-suppressions.txt" \
     ctest --test-dir "$here/build-tsan" --output-on-failure \
     -R '^(test_pictures_ahead|test_pictures_ahead_2x|test_whole_match)$'
+
+# The picture decoders fuzzed with clang's libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, PLUFFERN_FUZZ_SECONDS (60) per format, seeded from gfx/ and the
+# regression corpus: a crash, a hang, running out of memory or a corrupt picture taken fails.
+cmake -S "$here/tests/fuzz" -B "$here/build-fuzz" -DCMAKE_CXX_COMPILER=clang++
+cmake --build "$here/build-fuzz" -j"$(nproc)"
+for format in gif jpeg; do
+    fuzz=$(mktemp -d)
+    mkdir "$fuzz/corpus" "$fuzz/seeds"
+    cp "$here"/gfx/*."${format/jpeg/jpg}" "$fuzz/seeds/"
+    "$here/build-fuzz/fuzz_$format" -max_total_time="${PLUFFERN_FUZZ_SECONDS:-60}" -timeout=5 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$here/build-fuzz/$format-" \
+        "$fuzz/corpus" "$fuzz/seeds" "$here/tests/fuzz/corpus/$format"
+    rm -rf "$fuzz"
+done

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,6 +108,73 @@ int transparentIndex(GifByteType* extension) {
     return NO_TRANSPARENT_COLOR;
 }
 
+// Reads the picture whose descriptor comes next, row by row in the order shown; every picture of
+// the file is read whole, the first to be shown, the others so that damage there counts too.
+QString readPicture(GifFileType* gif, std::vector<GifPixelType>& pixels) {
+    if (DGifGetImageDesc(gif) == GIF_ERROR) {
+        return reasonFor(gif->Error);
+    }
+    const GifImageDesc& frame = gif->Image;
+    if (frame.Width <= 0 || frame.Height <= 0) {
+        return QStringLiteral("Das Bild hat keine Pixel");
+    }
+    if (!fitsInMemory(frame.Width, frame.Height)) {
+        return tooLargeReason(frame.Width, frame.Height);
+    }
+    if (!frame.ColorMap && !gif->SColorMap) {
+        return reasonFor(D_GIF_ERR_NO_COLOR_MAP);
+    }
+    const auto width = static_cast<std::size_t>(frame.Width);
+    pixels.assign(width * static_cast<std::size_t>(frame.Height), 0);
+    const auto readRow = [&](int row) {
+        return DGifGetLine(gif, pixels.data() + width * static_cast<std::size_t>(row),
+                           frame.Width) != GIF_ERROR;
+    };
+    // Four passes when interlaced.
+    const std::pair<int, int> passes[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
+    for (const auto& [first, step] : frame.Interlace ? std::span(passes) : std::span(passes, 0)) {
+        for (int row = first; row < frame.Height; row += step) {
+            if (!readRow(row)) {
+                return reasonFor(gif->Error);
+            }
+        }
+    }
+    for (int row = 0; !frame.Interlace && row < frame.Height; ++row) {
+        if (!readRow(row)) {
+            return reasonFor(gif->Error);
+        }
+    }
+    return {};
+}
+
+// The first picture on its logical screen: outside it transparent, as is its transparent colour.
+QImage compose(const GifFileType& gif, const std::vector<GifPixelType>& pixels, int transparent) {
+    const GifImageDesc& frame = gif.Image;
+    const ColorMapObject* colours = frame.ColorMap ? frame.ColorMap : gif.SColorMap;
+    const bool alpha = transparent != NO_TRANSPARENT_COLOR || frame.Left != 0 || frame.Top != 0 ||
+                       frame.Width < gif.SWidth || frame.Height < gif.SHeight;
+    QImage image(gif.SWidth, gif.SHeight, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (image.isNull()) {
+        return image;
+    }
+    image.fill(Qt::transparent);
+    for (int row = 0; row < frame.Height && frame.Top + row < gif.SHeight; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(frame.Top + row));
+        const GifPixelType* indices =
+            pixels.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(frame.Width);
+        for (int column = 0; column < frame.Width && frame.Left + column < gif.SWidth; ++column) {
+            const int index = indices[column];
+            if (index == transparent) {
+                continue;
+            }
+            const GifColorType colour =
+                index < colours->ColorCount ? colours->Colors[index] : GifColorType{0, 0, 0};
+            line[frame.Left + column] = qRgb(colour.Red, colour.Green, colour.Blue);
+        }
+    }
+    return image;
+}
+
 }  // namespace
 
 DecodedPicture decodeGif(const QByteArray& data) {
@@ -126,22 +195,24 @@ DecodedPicture decodeGif(const QByteArray& data) {
     if (!gif) {
         return {{}, reasonFor(error)};
     }
-    const int width = gif->SWidth;
-    const int height = gif->SHeight;
-    if (!fitsInMemory(width, height)) {
-        return {{}, tooLargeReason(width, height)};
+    if (!fitsInMemory(gif->SWidth, gif->SHeight)) {
+        return {{}, tooLargeReason(gif->SWidth, gif->SHeight)};
     }
-    if (width == 0 || height == 0) {
+    if (gif->SWidth == 0 || gif->SHeight == 0) {
         return {{}, QStringLiteral("Das Bild hat keine Pixel")};
     }
+    QImage shown;
     int transparent = NO_TRANSPARENT_COLOR;
+    std::vector<GifPixelType> pixels;
     for (;;) {
         GifRecordType record = UNDEFINED_RECORD_TYPE;
-        if (DGifGetRecordType(gif.get(), &record) == GIF_ERROR) {
-            return {{}, reasonFor(gif->Error)};
-        }
-        if (record == TERMINATE_RECORD_TYPE) {
-            return {{}, QStringLiteral("Die GIF-Datei enthält kein Bild")};
+        // The blocks are whole: at the end of the bytes only the trailer is missing.
+        if (source.at == data.size() || DGifGetRecordType(gif.get(), &record) == GIF_ERROR ||
+            record == TERMINATE_RECORD_TYPE) {
+            if (source.at < data.size() && record != TERMINATE_RECORD_TYPE) {
+                return {{}, reasonFor(gif->Error)};
+            }
+            break;
         }
         if (record == EXTENSION_RECORD_TYPE) {
             int code = 0;
@@ -149,7 +220,7 @@ DecodedPicture decodeGif(const QByteArray& data) {
             if (DGifGetExtension(gif.get(), &code, &extension) == GIF_ERROR) {
                 return {{}, reasonFor(gif->Error)};
             }
-            if (code == GRAPHICS_EXT_FUNC_CODE) {
+            if (code == GRAPHICS_EXT_FUNC_CODE && shown.isNull()) {
                 transparent = transparentIndex(extension);
             }
             while (extension) {
@@ -157,66 +228,22 @@ DecodedPicture decodeGif(const QByteArray& data) {
                     return {{}, reasonFor(gif->Error)};
                 }
             }
-            continue;
-        }
-        if (record != IMAGE_DESC_RECORD_TYPE) {
+        } else if (record == IMAGE_DESC_RECORD_TYPE) {
+            if (const QString reason = readPicture(gif.get(), pixels); !reason.isEmpty()) {
+                return {{}, reason};
+            }
+            if (shown.isNull()) {
+                shown = compose(*gif, pixels, transparent);
+                if (shown.isNull()) {
+                    return {{}, reasonFor(D_GIF_ERR_NOT_ENOUGH_MEM)};
+                }
+            }
+        } else {
             return {{}, damaged};
         }
-        break;
     }
-    if (DGifGetImageDesc(gif.get()) == GIF_ERROR) {
-        return {{}, reasonFor(gif->Error)};
+    if (shown.isNull()) {
+        return {{}, QStringLiteral("Die GIF-Datei enthält kein Bild")};
     }
-    const GifImageDesc& frame = gif->Image;
-    if (!fitsInMemory(frame.Width, frame.Height)) {
-        return {{}, tooLargeReason(frame.Width, frame.Height)};
-    }
-    const ColorMapObject* colours = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
-    if (!colours) {
-        return {{}, reasonFor(D_GIF_ERR_NO_COLOR_MAP)};
-    }
-
-    // Rows in the order the file holds them: four passes when interlaced.
-    std::vector<int> rows;
-    rows.reserve(static_cast<std::size_t>(frame.Height));
-    if (frame.Interlace) {
-        for (const auto& [first, step] : {std::pair{0, 8}, {4, 8}, {2, 4}, {1, 2}}) {
-            for (int row = first; row < frame.Height; row += step) {
-                rows.push_back(row);
-            }
-        }
-    } else {
-        for (int row = 0; row < frame.Height; ++row) {
-            rows.push_back(row);
-        }
-    }
-
-    const bool alpha = transparent != NO_TRANSPARENT_COLOR || frame.Left != 0 || frame.Top != 0 ||
-                       frame.Width < width || frame.Height < height;
-    QImage image(width, height, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (image.isNull()) {
-        return {{}, reasonFor(D_GIF_ERR_NOT_ENOUGH_MEM)};
-    }
-    image.fill(Qt::transparent);
-    std::vector<GifPixelType> line(static_cast<std::size_t>(std::max(frame.Width, 1)));
-    for (const int row : rows) {
-        if (DGifGetLine(gif.get(), line.data(), frame.Width) == GIF_ERROR) {
-            return {{}, reasonFor(gif->Error)};
-        }
-        const int y = frame.Top + row;
-        if (y >= height) {
-            continue;
-        }
-        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int column = 0; column < frame.Width && frame.Left + column < width; ++column) {
-            const int index = line[static_cast<std::size_t>(column)];
-            if (index == transparent) {
-                continue;
-            }
-            const GifColorType colour =
-                index < colours->ColorCount ? colours->Colors[index] : GifColorType{0, 0, 0};
-            pixels[frame.Left + column] = qRgb(colour.Red, colour.Green, colour.Blue);
-        }
-    }
-    return {image, {}};
+    return {shown, {}};
 }

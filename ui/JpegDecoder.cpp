@@ -31,16 +31,15 @@ void emitMessage(j_common_ptr common, int level) {
 
 void outputNothing(j_common_ptr) {}
 
-// Hands libjpeg the bytes as its own file reader does, 4096 at a time. Whether libjpeg notices
-// coded data that goes on after the picture's last block depends on how far ahead of it the
-// bytes lie in its buffer: all at once, it reads the excess into its bit buffer unseen; this
-// way it warns of the same bytes as when it reads the file.
-constexpr qsizetype chunk = 4096;
-
+// Hands libjpeg the bytes `chunk` at a time. What libjpeg notices of damaged coded data depends
+// on how far ahead of its reading the bytes lie in its buffer: given all at once, it reads
+// coded data that goes on after the last block into its bit buffer unseen, and it may read a
+// damaged code otherwise than when it reads in steps. 4096 is the step of its own file reader.
 struct Source {
     jpeg_source_mgr manager{};
     const QByteArray* data = nullptr;
     qsizetype at = 0;
+    qsizetype chunk = 0;
 };
 
 void startSource(j_decompress_ptr) {}
@@ -55,7 +54,7 @@ boolean fillSource(j_decompress_ptr decoder) {
         source->manager.bytes_in_buffer = sizeof end;
         return TRUE;
     }
-    const qsizetype count = std::min(chunk, source->data->size() - source->at);
+    const qsizetype count = std::min(source->chunk, source->data->size() - source->at);
     source->manager.next_input_byte =
         reinterpret_cast<const JOCTET*>(source->data->constData() + source->at);
     source->manager.bytes_in_buffer = static_cast<std::size_t>(count);
@@ -163,14 +162,31 @@ DecodedPicture decodeJpeg(const QByteArray& data) {
     if (!data.startsWith("\xFF\xD8\xFF")) {
         return {{}, QStringLiteral("Das ist keine JPEG-Datei")};
     }
-    jpeg_decompress_struct decoder{};
-    Errors errors;
-    Source source;
-    DecodedPicture decoded;
-    const bool whole = decodeInto(data, decoder, errors, source, decoded.image, decoded.reason);
-    jpeg_destroy_decompress(&decoder);
-    if (!whole) {
-        decoded.image = QImage();
+    const auto decode = [&](qsizetype chunk) {
+        jpeg_decompress_struct decoder{};
+        Errors errors;
+        Source source;
+        source.chunk = chunk;
+        DecodedPicture decoded;
+        const bool whole = decodeInto(data, decoder, errors, source, decoded.image, decoded.reason);
+        jpeg_destroy_decompress(&decoder);
+        if (!whole) {
+            decoded.image = QImage();
+        }
+        return decoded;
+    };
+    // Read as the file reader reads and all at once: a warning in either, or two readings of
+    // the same bytes that differ, is damage.
+    DecodedPicture inSteps = decode(4096);
+    if (inSteps.image.isNull() || data.size() <= 4096) {
+        return inSteps;
     }
-    return decoded;
+    const DecodedPicture atOnce = decode(data.size());
+    if (atOnce.image.isNull()) {
+        return atOnce;
+    }
+    if (atOnce.image != inSteps.image) {
+        return {{}, QStringLiteral("Die Bilddaten sind beschädigt")};
+    }
+    return inSteps;
 }
