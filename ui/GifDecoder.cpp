@@ -5,14 +5,18 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
-#include <span>
 #include <utility>
 #include <vector>
 
 namespace {
 
-const QString cutShort = QStringLiteral("Die GIF-Datei ist unvollständig: ihr Endzeichen fehlt");
-const QString damaged = QStringLiteral("Die Bilddaten sind beschädigt");
+QString cutShort() {
+    return QStringLiteral("Die GIF-Datei ist unvollständig: ihr Endzeichen fehlt");
+}
+
+QString damaged() {
+    return QStringLiteral("Die Bilddaten sind beschädigt");
+}
 
 enum class Blocks { whole, cutShort, broken };
 
@@ -87,7 +91,7 @@ using Gif = std::unique_ptr<GifFileType, CloseGif>;
 QString reasonFor(int error) {
     switch (error) {
         case D_GIF_ERR_READ_FAILED:
-            return cutShort;
+            return cutShort();
         case D_GIF_ERR_NOT_GIF_FILE:
             return QStringLiteral("Das ist keine GIF-Datei");
         case D_GIF_ERR_NO_COLOR_MAP:
@@ -95,7 +99,7 @@ QString reasonFor(int error) {
         case D_GIF_ERR_NOT_ENOUGH_MEM:
             return QStringLiteral("Zu wenig Speicher, um das Bild zu lesen");
         default:
-            return damaged;
+            return damaged();
     }
 }
 
@@ -130,18 +134,14 @@ QString readPicture(GifFileType* gif, std::vector<GifPixelType>& pixels) {
         return DGifGetLine(gif, pixels.data() + width * static_cast<std::size_t>(row),
                            frame.Width) != GIF_ERROR;
     };
-    // Four passes when interlaced.
-    const std::pair<int, int> passes[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
-    for (const auto& [first, step] : frame.Interlace ? std::span(passes) : std::span(passes, 0)) {
+    // In four passes when interlaced, else in one.
+    using Passes = std::vector<std::pair<int, int>>;
+    const Passes passes = frame.Interlace ? Passes{{0, 8}, {4, 8}, {2, 4}, {1, 2}} : Passes{{0, 1}};
+    for (const auto& [first, step] : passes) {
         for (int row = first; row < frame.Height; row += step) {
             if (!readRow(row)) {
                 return reasonFor(gif->Error);
             }
-        }
-    }
-    for (int row = 0; !frame.Interlace && row < frame.Height; ++row) {
-        if (!readRow(row)) {
-            return reasonFor(gif->Error);
         }
     }
     return {};
@@ -185,9 +185,9 @@ DecodedPicture decodeGif(const QByteArray& data) {
         case Blocks::whole:
             break;
         case Blocks::cutShort:
-            return {{}, cutShort};
+            return {{}, cutShort()};
         case Blocks::broken:
-            return {{}, damaged};
+            return {{}, damaged()};
     }
     Source source{data};
     int error = 0;
@@ -239,7 +239,7 @@ DecodedPicture decodeGif(const QByteArray& data) {
                 }
             }
         } else {
-            return {{}, damaged};
+            return {{}, damaged()};
         }
     }
     if (shown.isNull()) {

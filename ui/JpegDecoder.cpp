@@ -1,6 +1,7 @@
 #include "ui/JpegDecoder.h"
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 // jpeglib.h needs FILE and size_t declared first.
@@ -20,7 +21,8 @@ struct Errors {
 [[noreturn]] void fail(j_common_ptr common) {
     auto* errors = reinterpret_cast<Errors*>(common->err);
     errors->code = common->err->msg_code;
-    std::longjmp(errors->failed, 1);
+    // libjpeg's own way out of a failed decode: an exception cannot pass through its C frames.
+    std::longjmp(errors->failed, 1);  // NOLINT(cert-err52-cpp)
 }
 
 void emitMessage(j_common_ptr common, int level) {
@@ -48,10 +50,10 @@ boolean fillSource(j_decompress_ptr decoder) {
     auto* source = reinterpret_cast<Source*>(decoder->src);
     if (source->at >= source->data->size()) {
         // As libjpeg's readers do: a warning (an error here), then an end marker of its own.
-        static const JOCTET end[] = {0xFF, JPEG_EOI};
+        static constexpr std::array<JOCTET, 2> end{0xFF, JPEG_EOI};
         WARNMS(decoder, JWRN_JPEG_EOF);
-        source->manager.next_input_byte = end;
-        source->manager.bytes_in_buffer = sizeof end;
+        source->manager.next_input_byte = end.data();
+        source->manager.bytes_in_buffer = end.size();
         return TRUE;
     }
     const qsizetype count = std::min(source->chunk, source->data->size() - source->at);
@@ -98,10 +100,10 @@ void cmykToRgb(QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
         auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
         const auto* cmyk = reinterpret_cast<const unsigned char*>(pixels);
-        for (int x = 0; x < image.width(); ++x) {
-            const int k = cmyk[4 * x + 3];
-            pixels[x] =
-                qRgb(k * cmyk[4 * x] / 255, k * cmyk[4 * x + 1] / 255, k * cmyk[4 * x + 2] / 255);
+        for (qsizetype x = 0; x < image.width(); ++x) {
+            const unsigned char* ink = cmyk + 4 * x;
+            const int k = ink[3];
+            pixels[x] = qRgb(k * ink[0] / 255, k * ink[1] / 255, k * ink[2] / 255);
         }
     }
 }
@@ -114,7 +116,7 @@ bool decodeInto(const QByteArray& data, jpeg_decompress_struct& decoder, Errors&
     errors.manager.error_exit = &fail;
     errors.manager.emit_message = &emitMessage;
     errors.manager.output_message = &outputNothing;
-    if (setjmp(errors.failed)) {
+    if (setjmp(errors.failed)) {  // NOLINT(cert-err52-cpp): see fail()
         reason = reasonFor(decoder, errors.code);
         return false;
     }
@@ -181,7 +183,7 @@ DecodedPicture decodeJpeg(const QByteArray& data) {
     if (inSteps.image.isNull() || data.size() <= 4096) {
         return inSteps;
     }
-    const DecodedPicture atOnce = decode(data.size());
+    DecodedPicture atOnce = decode(data.size());
     if (atOnce.image.isNull()) {
         return atOnce;
     }

@@ -34,7 +34,9 @@ QString& gfxDirectoryOverride() {
     return directory;
 }
 
-const QString tooLong = QStringLiteral("Die Datei ist zu groß für ein Bild des Spiels");
+QString tooLong() {
+    return QStringLiteral("Die Datei ist zu groß für ein Bild des Spiels");
+}
 
 // Why something that exists but is neither a file nor a folder is no picture.
 QString notAFileReason(std::filesystem::file_type type) {
@@ -134,7 +136,7 @@ QByteArray readFile(const QString& path) {
         throw PictureError(path, QStringLiteral("Die Datei ist leer"));
     }
     if (status.st_size > maxPictureBytes) {
-        throw PictureError(path, tooLong);
+        throw PictureError(path, tooLong());
     }
     // As far as the limit and one byte more: the file may grow meanwhile.
     QByteArray data(static_cast<qsizetype>(status.st_size) + 1, Qt::Uninitialized);
@@ -158,7 +160,7 @@ QByteArray readFile(const QString& path) {
     }
     data.truncate(filled);
     if (data.size() > maxPictureBytes) {
-        throw PictureError(path, tooLong);
+        throw PictureError(path, tooLong());
     }
     return data;
 }
@@ -176,14 +178,14 @@ QByteArray readFile(const QString& path) {
         throw PictureError(path, QStringLiteral("Die Datei kann nicht geöffnet werden"));
     }
     if (file.size() > maxPictureBytes) {
-        throw PictureError(path, tooLong);
+        throw PictureError(path, tooLong());
     }
     QByteArray data = file.read(maxPictureBytes + 1);
     if (data.isEmpty()) {
         throw PictureError(path, QStringLiteral("Die Datei ist leer"));
     }
     if (data.size() > maxPictureBytes) {
-        throw PictureError(path, tooLong);
+        throw PictureError(path, tooLong());
     }
     return data;
 }
