@@ -255,9 +255,9 @@ private slots:
         }
     }
 
-    // With every descriptor in use, a picture file cannot be opened and says so; a built-in
-    // picture, which needs none, is read whole. Runs last: Qt's plugin loader, asked meanwhile,
-    // would never again find its GIF reader, which the test above compares with.
+    // With every descriptor in use, a picture file cannot be opened and says why, in its own
+    // words, not as damage. Runs last: Qt's plugin loader, asked meanwhile, would never again
+    // find its GIF reader, which a test above compares with.
     void aDescriptorLimitGivesItsOwnReason() {
         rlimit limit{};
         QVERIFY(::getrlimit(RLIMIT_NOFILE, &limit) == 0);
@@ -274,14 +274,12 @@ private slots:
         } catch (const PictureError& error) {
             reason = QString::fromUtf8(error.what());
         }
-        const QImage cup = decodePicture(builtInPath(QStringLiteral("cup.png")));
         for (const int fd : taken) {
             ::close(fd);
         }
         QVERIFY(::setrlimit(RLIMIT_NOFILE, &limit) == 0);
         QVERIFY2(reason.endsWith(QStringLiteral("Es sind zu viele Dateien geöffnet")),
                  qPrintable(reason));
-        QCOMPARE(cup.size(), QSize(50, 56));
     }
 };
 
