@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -103,13 +104,13 @@ QString reasonFor(int error) {
     }
 }
 
-// The transparent colour the graphic control extension just read names, or -1.
-int transparentIndex(GifByteType* extension) {
-    GraphicsControlBlock control{};
-    if (extension && DGifExtensionToGCB(extension[0], extension + 1, &control) == GIF_OK) {
-        return control.TransparentColor;
+// The graphic control extension just read, if it is whole: its first block has four bytes.
+std::optional<GraphicsControlBlock> control(GifByteType* extension) {
+    GraphicsControlBlock read{};
+    if (extension && DGifExtensionToGCB(extension[0], extension + 1, &read) == GIF_OK) {
+        return read;
     }
-    return NO_TRANSPARENT_COLOR;
+    return std::nullopt;
 }
 
 // Reads the picture whose descriptor comes next, row by row in the order shown; every picture of
@@ -203,6 +204,7 @@ DecodedPicture decodeGif(const QByteArray& data) {
     }
     QImage shown;
     int transparent = NO_TRANSPARENT_COLOR;
+    bool controlled = false;
     std::vector<GifPixelType> pixels;
     for (;;) {
         GifRecordType record = UNDEFINED_RECORD_TYPE;
@@ -220,8 +222,16 @@ DecodedPicture decodeGif(const QByteArray& data) {
             if (DGifGetExtension(gif.get(), &code, &extension) == GIF_ERROR) {
                 return {{}, reasonFor(gif->Error)};
             }
-            if (code == GRAPHICS_EXT_FUNC_CODE && shown.isNull()) {
-                transparent = transparentIndex(extension);
+            if (code == GRAPHICS_EXT_FUNC_CODE) {
+                const std::optional<GraphicsControlBlock> read = control(extension);
+                if (!read) {
+                    return {{}, damaged()};
+                }
+                // The first before a picture counts, as giflib reads it.
+                if (shown.isNull() && !controlled) {
+                    transparent = read->TransparentColor;
+                    controlled = true;
+                }
             }
             while (extension) {
                 if (DGifGetExtensionNext(gif.get(), &extension) == GIF_ERROR) {
