@@ -20,7 +20,9 @@ void setGfxDirectory(const QString& directory);
 // Reads a picture from disk or from those built into the program, every time: nothing is
 // cached. Only a regular file is read, only in the format its name says (.gif or .jpg), and only
 // a picture that decodes completely and without damage is returned, of whatever size, as long as
-// the game can hold it. Throws PictureError with a German reason.
+// the game can hold it: its control shows it unscaled from its top left corner and cuts off what
+// lies beyond its own edges, so the layout stays as it is. Throws PictureError with a German
+// reason.
 QPixmap loadPicture(const QString& path);
 // The same, as an image: any thread may read one.
 QImage decodePicture(const QString& path);
