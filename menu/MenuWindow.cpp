@@ -402,7 +402,7 @@ void MenuWindow::cmd_next_Click(std::int16_t index) {
             auswahl = 1;
         }
     }
-    showFittingPicture(*pic_alk, gfxPath(QStringLiteral("0%1.gif").arg(auswahl)));
+    showPicture(*pic_alk, gfxPath(QStringLiteral("0%1.gif").arg(auswahl)));
     nameBottle();
     announce(pic_alk, pic_alk->accessibleName());
 }

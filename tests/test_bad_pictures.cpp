@@ -21,8 +21,10 @@
 
 // Every picture file the game reads, spoilt in every way a careless installation can spoil it,
 // at the moment the game reads it: each must end in one error that names the file with a German
-// reason, with nothing of the picture drawn and nothing after it run. The test also runs at
-// scale 2, where the 2x files are read and spoilt.
+// reason, with nothing of the picture drawn and nothing after it run. A picture that is whole
+// though not as the game ships it (another size, bytes after its end, a GIF without its trailer)
+// is shown instead, at its own size, in a control that keeps its place and size. The test also
+// runs at scale 2, where the 2x files are read and spoilt.
 namespace {
 
 enum class ReadPoint { arrows, start, diceThrow, drink };
@@ -38,6 +40,7 @@ enum class Kind {
     afterHeader,
     half,
     oneByteShort,
+    trailingBytes,
     randomBytes,
     damagedInside,
     claims65535,
@@ -45,7 +48,15 @@ enum class Kind {
     tooLarge,
     wrongSize,
     noPermission,
+    bmp,
+    png,
+    xpm,
+    svgToPipe,
+    svgToFile,
 };
+
+// In place of a reason: the picture is shown.
+const char shown[] = "shown";
 
 struct KindInfo {
     Kind kind;
@@ -58,7 +69,7 @@ struct KindInfo {
 const KindInfo kinds[] = {
     {Kind::missing, "missing", "Datei nicht gefunden"},
     {Kind::empty, "zero bytes", "Die Datei ist leer"},
-    {Kind::text, "text", "Das ist kein Bild in einem bekannten Format"},
+    {Kind::text, "text", "Das ist keine GIF-Datei", "Das ist keine JPEG-Datei"},
     {Kind::directory, "directory", "Das ist ein Ordner, keine Bilddatei"},
     {Kind::fifo, "FIFO", "Das ist eine benannte Pipe, keine Bilddatei"},
     {Kind::device, "link to /dev/zero", "Das ist ein Gerät, keine Bilddatei"},
@@ -68,21 +79,30 @@ const KindInfo kinds[] = {
      "Die JPEG-Datei ist unvollständig: ihre Endmarke fehlt"},
     {Kind::half, "cut in half", "Die GIF-Datei ist unvollständig: ihr Endzeichen fehlt",
      "Die JPEG-Datei ist unvollständig: ihre Endmarke fehlt"},
-    {Kind::oneByteShort, "one byte short", "Die GIF-Datei ist unvollständig: ihr Endzeichen fehlt",
+    // A GIF's last byte is its trailer, which follows the whole picture; a JPEG's is part of
+    // its end-of-image marker.
+    {Kind::oneByteShort, "one byte short", shown,
      "Die JPEG-Datei ist unvollständig: ihre Endmarke fehlt"},
-    {Kind::randomBytes, "random bytes", "Das ist kein Bild in einem bekannten Format"},
+    {Kind::trailingBytes, "bytes after its end", shown},
+    {Kind::randomBytes, "random bytes", "Das ist keine GIF-Datei", "Das ist keine JPEG-Datei"},
     // Zeros break a GIF's blocks and a JPEG's coded data.
-    {Kind::damagedInside, "zeros inside", "Die GIF-Datei ist unvollständig: ihr Endzeichen fehlt",
-     "Die Bilddaten sind beschädigt"},
-    // libjpeg reads no size above 65500.
+    {Kind::damagedInside, "zeros inside", "Die Bilddaten sind beschädigt"},
     {Kind::claims65535, "header claims 65535 x 65535",
-     "Das Bild ist mit 65535 × 65535 Pixeln zu groß für das Spiel",
-     "Die Bildgröße ist nicht lesbar"},
+     "Das Bild ist mit 65535 × 65535 Pixeln zu groß für das Spiel"},
     {Kind::claims5700, "header claims 5700 x 5700",
      "Das Bild ist mit 5700 × 5700 Pixeln zu groß für das Spiel"},
     {Kind::tooLarge, "17 MB long", "Die Datei ist zu groß für ein Bild des Spiels"},
-    {Kind::wrongSize, "complete, of another size", "Das Bild hat "},
+    {Kind::wrongSize, "complete, of another size", shown},
     {Kind::noPermission, "no read permission", "Keine Berechtigung, die Datei zu lesen"},
+    // The name decides the format: no other reader is asked, so none can open what a picture
+    // names (an SVG's <image> pointing at a pipe would block for good) or take a cut BMP.
+    {Kind::bmp, "BMP content", "Das ist keine GIF-Datei", "Das ist keine JPEG-Datei"},
+    {Kind::png, "PNG content", "Das ist keine GIF-Datei", "Das ist keine JPEG-Datei"},
+    {Kind::xpm, "XPM content", "Das ist keine GIF-Datei", "Das ist keine JPEG-Datei"},
+    {Kind::svgToPipe, "SVG with an image from a pipe", "Das ist keine GIF-Datei",
+     "Das ist keine JPEG-Datei"},
+    {Kind::svgToFile, "SVG with an image from /", "Das ist keine GIF-Datei",
+     "Das ist keine JPEG-Datei"},
 };
 
 // A file the game reads, where it reads it, and what reaches that point (bottle, face or seat).
@@ -90,27 +110,25 @@ struct GameFile {
     QString name;
     ReadPoint at;
     int number;
-    bool sizeFixed;
 };
 
 QVector<GameFile> gameFiles() {
     QVector<GameFile> files;
     for (int bottle = 1; bottle <= 4; ++bottle) {
-        files.append({QStringLiteral("0%1.gif").arg(bottle), ReadPoint::arrows, bottle, true});
+        files.append({QStringLiteral("0%1.gif").arg(bottle), ReadPoint::arrows, bottle});
     }
     for (int bottle = 1; bottle <= 4; ++bottle) {
-        files.append({QStringLiteral("g%1.gif").arg(bottle), ReadPoint::start, bottle, true});
+        files.append({QStringLiteral("g%1.gif").arg(bottle), ReadPoint::start, bottle});
     }
     for (int face = 1; face <= 6; ++face) {
-        files.append({QStringLiteral("w%1.gif").arg(face), ReadPoint::diceThrow, face, true});
+        files.append({QStringLiteral("w%1.gif").arg(face), ReadPoint::diceThrow, face});
     }
-    // The opponents' pictures may differ in size from the table's own.
     const char* seats[] = {"left", "middle", "right"};
     for (int seat = 1; seat <= 3; ++seat) {
         for (const char* pose : {"_heben", ""}) {
             files.append({QStringLiteral("%1%2.jpg")
                               .arg(QLatin1String(seats[seat - 1]), QLatin1String(pose)),
-                          ReadPoint::drink, seat, false});
+                          ReadPoint::drink, seat});
         }
     }
     return files;
@@ -213,6 +231,13 @@ bool makeSocket(const QString& path) {
     return bound;
 }
 
+// The arrows (0 left, 1 right) that bring the start screen from bottle 1 to `bottle`: the right
+// arrow reads 02 and 03, the left one 04, and back 01.
+QVector<int> arrowsTo(int bottle) {
+    const std::map<int, QVector<int>> arrows{{1, {0, 1}}, {2, {1}}, {3, {1, 1}}, {4, {0}}};
+    return arrows.at(bottle);
+}
+
 // What each spoilt file gave, for the summary at the end.
 struct Outcome {
     QString kind;
@@ -239,8 +264,12 @@ private:
     // Runs the game up to the moment it reads the file, and checks that nothing was drawn from it
     // and nothing after it ran.
     void readAndCheckNothingFollowed(const GameFile& file);
+    // Runs the game up to the moment it reads the file, and checks that its control shows the
+    // picture as read, at its own size, and keeps its own size.
+    void readAndCheckShown(const GameFile& file);
 
     std::vector<Outcome> outcomes_;
+    QTemporaryDir outside_;  // what a spoilt file points at, outside gfx/
 };
 
 void BadPicturesTest::everyBadPictureStopsTheGameAtItsReadPoint_data() {
@@ -249,10 +278,6 @@ void BadPicturesTest::everyBadPictureStopsTheGameAtItsReadPoint_data() {
     const QVector<GameFile> files = gameFiles();
     for (int k = 0; k < static_cast<int>(std::size(kinds)); ++k) {
         for (int f = 0; f < files.size(); ++f) {
-            // At scale 2 a 2x file of another size is passed over for the 1x one (test_high_dpi).
-            if (kinds[k].kind == Kind::wrongSize && (!files[f].sizeFixed || atScale2())) {
-                continue;
-            }
             QTest::addRow("%s, %s", qPrintable(files[f].name), kinds[k].name) << f << k;
         }
     }
@@ -324,6 +349,10 @@ QString BadPicturesTest::spoil(GfxCopy& gfx, const GameFile& file, Kind kind) {
         case Kind::oneByteShort:
             replaceWith(original.left(original.size() - 1));
             break;
+        case Kind::trailingBytes:
+            // As cameras and editors append data.
+            replaceWith(original + QByteArray("\xFF\xD8 appended \0\x3B", 14));
+            break;
         case Kind::randomBytes: {
             std::mt19937 engine(static_cast<std::uint32_t>(qHash(name)));
             QByteArray noise(original.size(), '\0');
@@ -356,14 +385,46 @@ QString BadPicturesTest::spoil(GfxCopy& gfx, const GameFile& file, Kind kind) {
             }
             break;
         case Kind::wrongSize: {
-            // A whole picture of the game, of another size.
-            const QString other = file.name.startsWith(QLatin1Char('w')) ? "g1.gif" : "w1.gif";
+            // A whole picture of the game, of another size: a bottle for a die (larger than its
+            // control), a die for a bottle or a glass, one opponent for another.
+            const QString other = file.name.startsWith(QLatin1Char('w'))         ? "01.gif"
+                                  : gif                                          ? "w1.gif"
+                                  : file.name.startsWith(QStringLiteral("left")) ? "middle.jpg"
+                                                                                 : "left.jpg";
             replaceWith(contentOf(gfx.dir.filePath(sharp ? sharpName(other) : other)));
             break;
         }
         case Kind::noPermission:
             QFile::setPermissions(path, {});
             break;
+        case Kind::bmp:
+        case Kind::png:
+        case Kind::xpm: {
+            const char* format = kind == Kind::bmp ? "BMP" : kind == Kind::png ? "PNG" : "XPM";
+            if (!loadPicture(path).toImage().save(path, format)) {
+                qFatal("cannot write %s as %s", qPrintable(path), format);
+            }
+            break;
+        }
+        case Kind::svgToPipe:
+        case Kind::svgToFile: {
+            const QString target = outside_.filePath(kind == Kind::svgToPipe ? "pipe" : "w1.png");
+            if (!QFileInfo::exists(target)) {
+                const bool made = kind == Kind::svgToPipe
+                                      ? ::mkfifo(QFile::encodeName(target).constData(), 0644) == 0
+                                      : QImage(gfx.dir.filePath("w1.gif")).save(target);
+                if (!made) {
+                    qFatal("cannot make %s", qPrintable(target));
+                }
+            }
+            replaceWith(QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                       "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                                       "width=\"75\" height=\"75\"><image width=\"75\" "
+                                       "height=\"75\" xlink:href=\"%1\"/></svg>\n")
+                            .arg(target)
+                            .toUtf8());
+            break;
+        }
     }
     return path;
 }
@@ -371,12 +432,10 @@ QString BadPicturesTest::spoil(GfxCopy& gfx, const GameFile& file, Kind kind) {
 void BadPicturesTest::readAndCheckNothingFollowed(const GameFile& file) {
     switch (file.at) {
         case ReadPoint::arrows: {
-            // From bottle 1 the right arrow reads 02 and 03, the left one 04, and back 01.
-            const std::map<int, QVector<int>> arrows{{1, {0, 1}}, {2, {1}}, {3, {1, 1}}, {4, {0}}};
             GlobaleVari vari;
             MenuWindow menu(vari);
             QPixmap before;
-            for (int arrow : arrows.at(file.number)) {
+            for (int arrow : arrowsTo(file.number)) {
                 before = menu.pic_alk->picture();
                 menu.cmd_next[static_cast<std::size_t>(arrow)]->click();
             }
@@ -437,6 +496,70 @@ void BadPicturesTest::readAndCheckNothingFollowed(const GameFile& file) {
     }
 }
 
+void BadPicturesTest::readAndCheckShown(const GameFile& file) {
+    const QImage expected =
+        loadPictureAt(gfxPath(file.name), qGuiApp->devicePixelRatio()).toImage();
+    QVERIFY(!expected.isNull());
+    const auto showsIt = [&](const Picture& control, QSize size) {
+        QCOMPARE(control.picture().toImage(), expected);
+        QCOMPARE(control.size(), size);
+    };
+    switch (file.at) {
+        case ReadPoint::arrows: {
+            GlobaleVari vari;
+            MenuWindow menu(vari);
+            const QSize size = menu.pic_alk->size();
+            for (int arrow : arrowsTo(file.number)) {
+                menu.cmd_next[static_cast<std::size_t>(arrow)]->click();
+            }
+            showsIt(*menu.pic_alk, size);
+            break;
+        }
+        case ReadPoint::start: {
+            ScriptedRandom random;
+            GlobaleVari vari;
+            Navigator navigator(vari, random, [] { return std::make_unique<VirtualTime>(); });
+            MenuWindow* menu = navigator.showMenu();
+            for (int bottle = 1; bottle < file.number; ++bottle) {
+                menu->cmd_next[1]->click();
+            }
+            emit menu->lbl_menu[0]->clicked();
+            QVERIFY(navigator.game());
+            const Picture& glass = *navigator.game()->img_kurz;
+            showsIt(glass, Table()->img_kurz->size());
+            break;
+        }
+        case ReadPoint::diceThrow: {
+            Table table;
+            const QSize size = table->img_w1->size();
+            table.random.push(drawForFace(file.number));
+            // Not 1 and 2, which plays on by itself.
+            table.random.push(drawForFace(file.number == 1 ? 3 : file.number % 6 + 1));
+            table->cmd_wuerfeln->click();
+            showsIt(*table->img_w1, size);
+            QCOMPARE(table->img_w2->size(), size);
+            break;
+        }
+        case ReadPoint::drink: {
+            const auto seat = static_cast<std::int16_t>(file.number);
+            Table table;
+            Picture* const controls[] = {table->img_left, table->img_middle, table->img_right};
+            Picture& control = *controls[seat - 1];
+            const QSize size = control.size();
+            table->handle([&] { table->runde().strafe_trinken(seat); });
+            if (file.name.contains(QStringLiteral("_heben"))) {
+                QVERIFY(std::any_of(table.shots.begin(), table.shots.end(), [&](const auto& shot) {
+                    return shot.opponents.at(seat - 1).toImage() == expected;
+                }));
+                QCOMPARE(control.size(), size);
+            } else {
+                showsIt(control, size);
+            }
+            break;
+        }
+    }
+}
+
 void BadPicturesTest::everyBadPictureStopsTheGameAtItsReadPoint() {
     QFETCH(int, fileIndex);
     QFETCH(int, kindIndex);
@@ -449,9 +572,21 @@ void BadPicturesTest::everyBadPictureStopsTheGameAtItsReadPoint() {
             QSKIP("running as root, who reads a file without read permission all the same");
         }
     }
+    const bool gif = file.name.endsWith(QStringLiteral(".gif"));
+    const char* const expected = gif || !kind.jpegReason ? kind.gifReason : kind.jpegReason;
     FatalErrors errors;
-    readAndCheckNothingFollowed(file);
+    if (expected == shown) {
+        readAndCheckShown(file);
+        QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
+    } else {
+        readAndCheckNothingFollowed(file);
+    }
     if (QTest::currentTestFailed()) {
+        return;
+    }
+    const QString file2 = atScale2() ? sharpName(file.name) : file.name;
+    if (expected == shown) {
+        outcomes_.push_back({QString::fromLatin1(kind.name), file2, QStringLiteral("(shown)")});
         return;
     }
     QCOMPARE(errors.messages.size(), 1);
@@ -460,17 +595,8 @@ void BadPicturesTest::everyBadPictureStopsTheGameAtItsReadPoint() {
                                 .arg(QDir::toNativeSeparators(named));
     QVERIFY2(message.startsWith(opening), qPrintable(message));
     const QString reason = message.mid(opening.size());
-    const bool gif = file.name.endsWith(QStringLiteral(".gif"));
-    const QString expected =
-        QString::fromUtf8(gif || !kind.jpegReason ? kind.gifReason : kind.jpegReason);
-    if (kind.kind == Kind::wrongSize) {
-        QVERIFY2(reason.startsWith(expected) && reason.contains(QStringLiteral(" Pixel statt ")),
-                 qPrintable(reason));
-    } else {
-        QCOMPARE(reason, expected);
-    }
-    outcomes_.push_back(
-        {QString::fromLatin1(kind.name), atScale2() ? sharpName(file.name) : file.name, reason});
+    QCOMPARE(reason, QString::fromUtf8(expected));
+    outcomes_.push_back({QString::fromLatin1(kind.name), file2, reason});
 }
 
 // The matrix of what each kind of bad file gave, file by file.

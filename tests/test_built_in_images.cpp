@@ -9,17 +9,17 @@
 
 namespace {
 
-// A decoder that counts its reads and, while `failing`, throws; each path and size gives a
-// picture of its own.
+// A decoder that counts its reads and, while `failing`, throws; each path gives a picture of its
+// own.
 int reads = 0;
 bool failing = false;
 
-QImage countedDecode(const QString& path, QSize size) {
+QImage countedDecode(const QString& path) {
     ++reads;
     if (failing) {
         throw PictureError(path, QStringLiteral("kaputt"));
     }
-    QImage image(size.isValid() ? size : QSize(3, 2), QImage::Format_RGB32);
+    QImage image(QSize(3, 2), QImage::Format_RGB32);
     image.fill(qHash(path));
     return image;
 }
@@ -30,35 +30,33 @@ class BuiltInImagesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // A picture asked for again at the same size is the kept one; another size, another path
-    // or a read that failed is read afresh.
-    void eachPictureIsReadOnceForEachSize() {
+    // A picture asked for again is the kept one; another path or a read that failed is read
+    // afresh.
+    void eachPictureIsReadOnce() {
         const struct {
             const char* step;
             const char* path;
-            QSize size;
             bool fails;
             int readsAfter;
         } steps[] = {
-            {"first", ":/kept/a.png", {}, false, 1},
-            {"again", ":/kept/a.png", {}, false, 1},
-            {"another size", ":/kept/a.png", {4, 4}, false, 2},
-            {"that size again", ":/kept/a.png", {4, 4}, false, 2},
-            {"another path", ":/kept/b.png", {}, false, 3},
-            {"a failed read", ":/kept/c.png", {}, true, 4},
-            {"after the failure", ":/kept/c.png", {}, false, 5},
-            {"kept through another's failure", ":/kept/a.png", {}, false, 5},
+            {"first", ":/kept/a.png", false, 1},
+            {"again", ":/kept/a.png", false, 1},
+            {"another path", ":/kept/b.png", false, 2},
+            {"that path again", ":/kept/b.png", false, 2},
+            {"a failed read", ":/kept/c.png", true, 3},
+            {"after the failure", ":/kept/c.png", false, 4},
+            {"kept through another's failure", ":/kept/a.png", false, 4},
         };
         reads = 0;
         for (const auto& step : steps) {
             failing = step.fails;
             const QString path = QString::fromLatin1(step.path);
             try {
-                const QImage image = BuiltInImages::image(path, step.size, &countedDecode);
+                const QImage image = BuiltInImages::image(path, &countedDecode);
                 QVERIFY2(!step.fails, step.step);
                 failing = false;
                 const int before = reads;
-                QVERIFY2(image == countedDecode(path, step.size), step.step);
+                QVERIFY2(image == countedDecode(path), step.step);
                 reads = before;
             } catch (const PictureError&) {
                 QVERIFY2(step.fails, step.step);

@@ -127,8 +127,8 @@ private slots:
         const QSize twice(8, 6);
         const QColor rendering(240, 0, 0);  // the red of the 1x picture, rendered anew
         const QColor other(Qt::blue);
-        const QString one = "pic.png";
-        const QString two = "pic@2x.png";
+        const QString one = "pic.jpg";
+        const QString two = "pic@2x.jpg";
         QTest::newRow("ratio 1") << 1.0 << twice << rendering << false << one << false << 1.0;
         QTest::newRow("ratio 2") << 2.0 << twice << rendering << false << two << true << 2.0;
         QTest::newRow("ratio 1.5") << 1.5 << twice << rendering << false << two << true << 2.0;
@@ -156,14 +156,14 @@ private slots:
         QTemporaryDir temporary;
         const QDir dir(temporary.filePath(QStringLiteral("gfx.old")));  // a dot in the folder
         QVERIFY(dir.mkpath(QStringLiteral(".")));
-        const QString path = dir.filePath(QStringLiteral("pic.png"));
+        const QString path = dir.filePath(QStringLiteral("pic.jpg"));
         QImage one(4, 3, QImage::Format_RGB32);
         one.fill(Qt::red);
         QVERIFY(one.save(path));
         if (twoSize.isValid()) {
             QImage two(twoSize, QImage::Format_RGB32);
             two.fill(twoColour);
-            const QString twoPath = dir.filePath(QStringLiteral("pic@2x.png"));
+            const QString twoPath = dir.filePath(QStringLiteral("pic@2x.jpg"));
             QVERIFY(two.save(twoPath));
             QFile file(twoPath);
             QVERIFY(file.open(QIODevice::ReadWrite));
@@ -179,7 +179,12 @@ private slots:
         const QImage shown = picture.toImage();
         const QColor expected = shows2x ? twoColour : QColor(Qt::red);
         for (const QPoint at : {QPoint(0, 0), QPoint(shown.width() - 1, shown.height() - 1)}) {
-            QCOMPARE(shown.pixelColor(at), expected);
+            // JPEG keeps the colours only nearly.
+            const QColor colour = shown.pixelColor(at);
+            QVERIFY2(std::abs(colour.red() - expected.red()) < 24 &&
+                         std::abs(colour.green() - expected.green()) < 24 &&
+                         std::abs(colour.blue() - expected.blue()) < 24,
+                     qPrintable(colour.name()));
         }
     }
 
@@ -188,13 +193,13 @@ private slots:
         QTemporaryDir dir;
         QImage one(4, 3, QImage::Format_RGB32);
         one.fill(Qt::red);
-        QVERIFY(one.save(dir.filePath(QStringLiteral("w1.png"))));
-        QFile broken(dir.filePath(QStringLiteral("w1@2x.png")));
+        QVERIFY(one.save(dir.filePath(QStringLiteral("w1.jpg"))));
+        QFile broken(dir.filePath(QStringLiteral("w1@2x.jpg")));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("this is no picture");
         broken.close();
         try {
-            loadPictureAt(dir.filePath(QStringLiteral("w1.png")), 2.0);
+            loadPictureAt(dir.filePath(QStringLiteral("w1.jpg")), 2.0);
             QFAIL("a broken 2x file loaded");
         } catch (const PictureError& error) {
             const QString message = QString::fromUtf8(error.what());

@@ -25,3 +25,28 @@ echo "test: the Clang build took $((SECONDS - start)) s"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     PLUFFERN_SOAK_MATCHES=400 \
     ctest --test-dir "$here/build-sanitize" --output-on-failure -j"$(nproc)"
+
+# ThreadSanitizer over the tests that read pictures on a thread of their own and over whole
+# matches; only those are built. Qt's own reports are suppressed, each with its reason.
+cmake -S "$here" -B "$here/build-tsan" -DPLUFFERN_TSAN=ON -DCMAKE_BUILD_TYPE=Debug
+cmake --build "$here/build-tsan" -j"$(nproc)" --target test_pictures_ahead test_whole_match
+TSAN_OPTIONS="halt_on_error=1:suppressions=$here/tools/tsan-suppressions.txt" \
+    ctest --test-dir "$here/build-tsan" --output-on-failure \
+    -R '^(test_pictures_ahead|test_pictures_ahead_2x|test_whole_match)$'
+
+# The picture decoders fuzzed with clang's libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, PLUFFERN_FUZZ_SECONDS (60) per format, seeded from gfx/ and the
+# regression corpus: a crash, a hang, running out of memory or a corrupt picture taken fails.
+# The same mutations each run (PLUFFERN_FUZZ_SEED, 1), so a run fails for the code, not by luck.
+cmake -S "$here/tests/fuzz" -B "$here/build-fuzz" -DCMAKE_CXX_COMPILER=clang++
+cmake --build "$here/build-fuzz" -j"$(nproc)"
+for format in gif jpeg; do
+    fuzz=$(mktemp -d)
+    mkdir "$fuzz/corpus" "$fuzz/seeds"
+    cp "$here"/gfx/*."${format/jpeg/jpg}" "$fuzz/seeds/"
+    "$here/build-fuzz/fuzz_$format" -max_total_time="${PLUFFERN_FUZZ_SECONDS:-60}" -timeout=5 \
+        -seed="${PLUFFERN_FUZZ_SEED:-1}" \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$here/build-fuzz/$format-" \
+        "$fuzz/corpus" "$fuzz/seeds" "$here/tests/fuzz/corpus/$format"
+    rm -rf "$fuzz"
+done

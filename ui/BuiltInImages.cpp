@@ -2,19 +2,16 @@
 
 #include <map>
 #include <mutex>
-#include <tuple>
 
-QImage BuiltInImages::image(const QString& path, QSize size, Decoder decode) {
-    using Key = std::tuple<QString, int, int>;
+QImage BuiltInImages::image(const QString& path, Decoder decode) {
     static std::mutex mutex;
-    static std::map<Key, QImage> kept;
+    static std::map<QString, QImage> kept;
     const std::lock_guard<std::mutex> oneAtATime(mutex);
-    const Key key{path, size.width(), size.height()};
-    const auto found = kept.find(key);
+    const auto found = kept.find(path);
     if (found != kept.end()) {
         return found->second;
     }
-    QImage image = decode(path, size);
-    kept.emplace(key, image);
+    QImage image = decode(path);
+    kept.emplace(path, image);
     return image;
 }

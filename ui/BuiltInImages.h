@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QSize>
 #include <QString>
 
 // The pictures built into the program, each decoded once and kept for the program's life: they
@@ -9,9 +8,9 @@
 // again. Any thread may ask.
 class BuiltInImages {
 public:
-    using Decoder = QImage (*)(const QString& path, QSize size);
+    using Decoder = QImage (*)(const QString& path);
 
-    // The built-in picture at `path` as `decode` reads it with `size`: read the first time it is
-    // asked for, kept afterwards. What `decode` throws passes on, and nothing is kept.
-    static QImage image(const QString& path, QSize size, Decoder decode);
+    // The built-in picture at `path` as `decode` reads it: read the first time it is asked for,
+    // kept afterwards. What `decode` throws passes on, and nothing is kept.
+    static QImage image(const QString& path, Decoder decode);
 };

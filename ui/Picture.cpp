@@ -14,13 +14,12 @@ Picture::Picture(QWidget* parent, const TwipRect& rect, const QPixmap& picture) 
 }
 
 void Picture::setPicture(const QPixmap& picture) {
-    setPicture(picture, {}, {});
+    setPicture(picture, {});
 }
 
-void Picture::setPicture(const QPixmap& picture, const QString& path, QSize size) {
+void Picture::setPicture(const QPixmap& picture, const QString& path) {
     picture_ = picture;
     path_ = path;
-    size_ = size;
     readAt_ = devicePixelRatioF();
     setPixmap(picture);
 }
@@ -50,5 +49,5 @@ void Picture::readAgainIfRatioChanged() {
     if (path_.isEmpty() || devicePixelRatioF() == readAt_) {
         return;
     }
-    guarded([&] { setPicture(loadPictureAt(path_, devicePixelRatioF(), size_), path_, size_); });
+    guarded([&] { setPicture(loadPictureAt(path_, devicePixelRatioF()), path_); });
 }

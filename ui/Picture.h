@@ -14,10 +14,10 @@ public:
 
     // A picture made for the control; kept as it is.
     void setPicture(const QPixmap& picture);
-    // A picture read from `path` (of `size` where the game fixes it) at the control's device
-    // pixel ratio. Moved to a screen of another ratio, the control reads it again from there,
-    // so that it is chosen for that ratio (see SharpPictures.h).
-    void setPicture(const QPixmap& picture, const QString& path, QSize size = {});
+    // A picture read from `path` at the control's device pixel ratio. Moved to a screen of
+    // another ratio, the control reads it again from there, so that it is chosen for that ratio
+    // (see SharpPictures.h).
+    void setPicture(const QPixmap& picture, const QString& path);
     const QPixmap& picture() const { return picture_; }
 
 protected:
@@ -28,6 +28,5 @@ private:
 
     QPixmap picture_;
     QString path_;
-    QSize size_;
     qreal readAt_ = 1.0;
 };

@@ -84,15 +84,15 @@ QString pathForRatio(const QString& path, qreal ratio) {
     return two.lastModified() >= one.lastModified() ? sharp : path;
 }
 
-QImage decodePictureAt(const QString& path, qreal ratio, QSize size) {
+QImage decodePictureAt(const QString& path, qreal ratio) {
     const QString chosen = pathForRatio(path, ratio);
     // The program's own 2x pictures are their 1x ones' renderings.
     if (chosen != path && path.startsWith(QLatin1Char(':'))) {
-        QImage two = decodePicture(chosen, size.isValid() ? size * 2 : size);
+        QImage two = decodePicture(chosen);
         two.setDevicePixelRatio(2.0);
         return two;
     }
-    QImage one = decodePicture(path, size);
+    QImage one = decodePicture(path);
     if (ratio <= 1.0) {
         return one;
     }
@@ -106,16 +106,12 @@ QImage decodePictureAt(const QString& path, qreal ratio, QSize size) {
     return scaledTo(one, ratio);
 }
 
-QPixmap loadPictureAt(const QString& path, qreal ratio, QSize size) {
-    return QPixmap::fromImage(decodePictureAt(path, ratio, size));
+QPixmap loadPictureAt(const QString& path, qreal ratio) {
+    return QPixmap::fromImage(decodePictureAt(path, ratio));
 }
 
 QPixmap loadPictureFor(const QWidget& widget, const QString& path) {
     return loadPictureAt(path, widget.devicePixelRatioF());
-}
-
-QPixmap loadFittingPictureFor(const QWidget& widget, const QString& path) {
-    return loadPictureAt(path, widget.devicePixelRatioF(), widget.size());
 }
 
 QPixmap builtInPictureFor(const QWidget& widget, const QString& name) {
@@ -124,10 +120,6 @@ QPixmap builtInPictureFor(const QWidget& widget, const QString& name) {
 
 void showPicture(Picture& picture, const QString& path) {
     picture.setPicture(loadPictureFor(picture, path), path);
-}
-
-void showFittingPicture(Picture& picture, const QString& path) {
-    picture.setPicture(loadFittingPictureFor(picture, path), path, picture.size());
 }
 
 void showBuiltInPicture(Picture& picture, const QString& name) {

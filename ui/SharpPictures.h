@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <QSize>
 #include <QString>
 
 class Picture;
@@ -22,20 +21,16 @@ QString pathForRatio(const QString& path, qreal ratio);
 // Reads the picture at the device pixel ratio: its 2x file where that belongs to it, as a picture
 // of ratio 2 whose size in pixels of the window is that of the 1x picture, else the 1x picture
 // scaled smoothly to the device pixels it covers. The 1x file is read every time, but for a
-// picture built into the program that has a 2x one. A valid `size` is the size the 1x picture
-// must have, in pixels of the window. Throws PictureError.
-QPixmap loadPictureAt(const QString& path, qreal ratio, QSize size = {});
+// picture built into the program that has a 2x one. Throws PictureError.
+QPixmap loadPictureAt(const QString& path, qreal ratio);
 // The same, as an image: any thread may read one.
-QImage decodePictureAt(const QString& path, qreal ratio, QSize size = {});
+QImage decodePictureAt(const QString& path, qreal ratio);
 
 // The same, at the ratio of the screen the widget is shown on.
 QPixmap loadPictureFor(const QWidget& widget, const QString& path);
-// A picture the game makes to fill the widget exactly: it must be of the widget's size.
-QPixmap loadFittingPictureFor(const QWidget& widget, const QString& path);
 QPixmap builtInPictureFor(const QWidget& widget, const QString& name);
 
 // Reads the picture at the control's ratio and shows it there; moved to a screen of another
-// ratio, the control reads it again. The fitting one must be of the control's size.
+// ratio, the control reads it again.
 void showPicture(Picture& picture, const QString& path);
-void showFittingPicture(Picture& picture, const QString& path);
 void showBuiltInPicture(Picture& picture, const QString& name);

@@ -14,7 +14,7 @@ constexpr float shakeTwips = 200.0f;
 constexpr std::int32_t shakeHalfMs = 100;
 
 void showFace(Picture& die, std::int16_t value) {
-    showFittingPicture(die, gfxPath(QStringLiteral("w%1.gif").arg(value)));
+    showPicture(die, gfxPath(QStringLiteral("w%1.gif").arg(value)));
     die.setAccessibleName(QString::fromUtf8("Würfel: %1").arg(value));
 }
 

@@ -262,7 +262,7 @@ void GameWindow::Form_Load() {
     }
     fillRankNames(vari_);
     runde_.vorgabe = noClaim;
-    showFittingPicture(*img_kurz, gfxPath(QStringLiteral("g%1.gif").arg(vari_.flasche)));
+    showPicture(*img_kurz, gfxPath(QStringLiteral("g%1.gif").arg(vari_.flasche)));
 }
 
 void GameWindow::handle(const std::function<void()>& work) {
