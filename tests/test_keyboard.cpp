@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,8 +31,14 @@ namespace {
 constexpr std::size_t start = 0, hilfe = 1, info = 2, beenden = 3, menue = 4;
 
 // A key pressed and let go as the window system delivers it: to the focused control of the
-// window, and on to its parents while nobody takes it.
+// window, and on to its parents while nobody takes it. The window system stamps key events in
+// whole milliseconds, and two presses of a player's are never in one: a press stamped as the last
+// release of its key is taken for that key's repeat.
 void press(QWidget* window, Qt::Key key) {
+    QElapsedTimer sinceLast;
+    sinceLast.start();
+    while (sinceLast.elapsed() < 1) {
+    }
     QTest::keyClick(window->windowHandle(), key);
 }
 
