@@ -54,8 +54,17 @@ private:
 
 }  // namespace
 
+void nameForTheWindowSystem() {
+    if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) {
+        qputenv("RESOURCE_NAME", PLUFFERN_APP_ID);
+    }
+}
+
 void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Pluffern"));
+    // The desktop entry's name: a desktop finds the window's entry and icon by it, on Wayland
+    // as the window's app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PLUFFERN_APP_ID));
     // Text is painted in the application's direction, whatever its window's: "<" would turn
     // into ">".
     QApplication::setLayoutDirection(Qt::LeftToRight);

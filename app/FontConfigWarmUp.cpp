@@ -26,7 +26,7 @@ cpu_set_t otherCores() {
 
 }  // namespace
 
-FontConfigWarmUp::FontConfigWarmUp() {
+FontConfigWarmUp::FontConfigWarmUp(const ThreadStarter& start) {
     // Started on the main thread's core, the two would take turns there for milliseconds
     // before the scheduler moves one; on a single core the warm-up could only take turns.
     const cpu_set_t others = otherCores();
@@ -34,8 +34,9 @@ FontConfigWarmUp::FontConfigWarmUp() {
         return;
     }
     // Parsing the configuration and mapping the font caches takes milliseconds; Qt then finds
-    // it read. fontconfig sets its configuration up atomically, from whichever thread.
-    thread_ = std::thread([others] {
+    // it read. fontconfig sets its configuration up atomically, from whichever thread. Without
+    // a thread Qt reads it when it first needs it.
+    thread_ = startHelper(start, [others] {
         sched_setaffinity(0, sizeof others, &others);
         FcInit();
     });
@@ -43,11 +44,12 @@ FontConfigWarmUp::FontConfigWarmUp() {
 
 #elif defined(PLUFFERN_FONTCONFIG)
 
-FontConfigWarmUp::FontConfigWarmUp() : thread_([] { FcInit(); }) {}
+FontConfigWarmUp::FontConfigWarmUp(const ThreadStarter& start)
+    : thread_(startHelper(start, [] { FcInit(); })) {}
 
 #else
 
-FontConfigWarmUp::FontConfigWarmUp() = default;
+FontConfigWarmUp::FontConfigWarmUp(const ThreadStarter& /*start*/) {}
 
 #endif
 

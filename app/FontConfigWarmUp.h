@@ -2,12 +2,14 @@
 
 #include <thread>
 
+#include "ui/HelperThread.h"
+
 // Reads the system's font configuration on a thread of its own while the application connects
 // to the window system; the first window's first text would wait for it otherwise. Where Qt
-// finds its fonts without fontconfig, it does nothing.
+// finds its fonts without fontconfig, or where no thread can be started, it does nothing.
 class FontConfigWarmUp {
 public:
-    FontConfigWarmUp();
+    explicit FontConfigWarmUp(const ThreadStarter& start = startThread);
     ~FontConfigWarmUp();
     FontConfigWarmUp(const FontConfigWarmUp&) = delete;
     FontConfigWarmUp& operator=(const FontConfigWarmUp&) = delete;

@@ -9,6 +9,7 @@
 #include "ui/ErrorGuard.h"
 
 int main(int argc, char* argv[]) {
+    nameForTheWindowSystem();
     FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
     fontConfig.finish();

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "ui/FocusMark.h"
 #include "ui/ScreenReader.h"
 
 MenuEntry::MenuEntry(QWidget* parent, const TwipRect& rect, const QString& caption)
@@ -37,6 +38,9 @@ void MenuEntry::mouseMoveEvent(QMouseEvent* event) {
 void MenuEntry::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     event->accept();
+    if (auto* focused = qobject_cast<MenuEntry*>(window()->focusWidget())) {
+        focused->clearFocus();
+    }
 }
 
 void MenuEntry::mouseReleaseEvent(QMouseEvent* event) {
@@ -49,21 +53,41 @@ void MenuEntry::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
+namespace {
+
+bool choosesEntry(const QKeyEvent* event) {
+    const int key = event->key();
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
 void MenuEntry::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            event->accept();
-            // A held key chooses once.
-            if (!event->isAutoRepeat()) {
-                click();
-            }
-            break;
-        default:
-            Label::keyPressEvent(event);
-            break;
+    if (!choosesEntry(event)) {
+        Label::keyPressEvent(event);
+        return;
     }
+    event->accept();
+    if (!event->isAutoRepeat()) {
+        keyDown_ = event->key();
+    }
+}
+
+void MenuEntry::keyReleaseEvent(QKeyEvent* event) {
+    if (!choosesEntry(event)) {
+        Label::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat() && event->key() == keyDown_) {
+        keyDown_ = 0;
+        click();
+    }
+}
+
+void MenuEntry::focusOutEvent(QFocusEvent* event) {
+    keyDown_ = 0;
+    Label::focusOutEvent(event);
 }
 
 void MenuEntry::paintEvent(QPaintEvent*) {
@@ -76,7 +100,7 @@ void MenuEntry::paintEvent(QPaintEvent*) {
     }
     style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
                           foregroundRole());
-    if (!hasFocus()) {
+    if (!showsFocusMark(*this)) {
         return;
     }
     painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));

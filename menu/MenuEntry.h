@@ -5,8 +5,9 @@
 #include "ui/Label.h"
 
 // An entry of the menu column: a label that reports clicks and the pointer moving over it. Tab
-// reaches it, with a dotted mark around its caption, and Space or Return chooses it; a click
-// leaves the focus where it was.
+// reaches it, with a dotted mark around its caption, and Space or Return chooses it when the key
+// is let go, as a push button does, so a held key chooses once and is up before anything the
+// entry opens. A click takes the focus from any entry: Space or Return would choose that one.
 class MenuEntry : public Label {
     Q_OBJECT
 
@@ -27,8 +28,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;
+    // The key that went down on the entry and is not up yet, or 0.
+    int keyDown_ = 0;
 };

@@ -19,8 +19,10 @@
 #include "model/MatchSettings.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FlatButton.h"
+#include "ui/FocusMark.h"
 #include "ui/Fonts.h"
 #include "ui/GroupFrame.h"
+#include "ui/HeldKeys.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
@@ -101,11 +103,13 @@ MenuWindow::MenuWindow(GlobaleVari& vari, QWidget* parent) : QWidget(parent), va
     buildDrawings();
     buildLabels();
     buildWindowedControls();
-    Image1->setPicture(pictures.take(QStringLiteral("logo_small.png")));
-    pic_alk->setPicture(pictures.take(QStringLiteral("bottle1.png")));
+    pictures.show(QStringLiteral("logo_small.png"), *Image1);
+    pictures.show(QStringLiteral("bottle1.png"), *pic_alk);
 
     Form_Load();
     txt_spieler[0]->setFocus();
+    endKeyboardLeadOnClicks(*this);
+    dropRepeatsThatLookFresh(*this);
 }
 
 void MenuWindow::buildDrawings() {
@@ -206,6 +210,8 @@ void MenuWindow::buildWindowedControls() {
         op_skill[i]->setObjectName(indexed("op_skill", i));
         paintWhiteOnWindowColour(op_skill[i]);
         skillGroup_->addButton(op_skill[i], static_cast<int>(i));
+        // The options lie over their frame without being in it: read with its caption.
+        op_skill[i]->setAccessibleDescription(frame_skill->title());
     }
     // Like one control, the group takes the focus at its selected option only.
     connect(skillGroup_, &QButtonGroup::buttonToggled, this, [](QAbstractButton* option, bool on) {
@@ -228,6 +234,7 @@ void MenuWindow::buildWindowedControls() {
         placeTwips(cmd_next[i], {arrows[i].first, 2640, 375, 3615});
         cmd_next[i]->setFont(msSansSerif(8.25));
         cmd_next[i]->setObjectName(indexed("cmd_next", i));
+        cmd_next[i]->setAccessibleDescription(Frame1->title());
         const auto index = static_cast<std::int16_t>(i);
         connect(cmd_next[i], &QPushButton::clicked, this,
                 [this, index] { guarded([&] { cmd_next_Click(index); }); });
@@ -252,6 +259,7 @@ void MenuWindow::buildWindowedControls() {
         txt_spieler[i]->setPalette(p);
         // A screen reader names the field after its label.
         lbl_spieler[i]->setBuddy(txt_spieler[i]);
+        txt_spieler[i]->installEventFilter(this);
     }
 
     // Hidden until the info is asked for: its picture is decoded then.
@@ -296,7 +304,13 @@ std::vector<QWidget*> MenuWindow::setupControls() const {
 }
 
 void MenuWindow::einstellungen_verstecken() {
-    for (QWidget* control : setupControls()) {
+    const std::vector<QWidget*> controls = setupControls();
+    // A hidden control would pass its focus on to the next in line, an entry that Space or
+    // Return would then choose unasked.
+    if (std::find(controls.begin(), controls.end(), focusWidget()) != controls.end()) {
+        focusWidget()->clearFocus();
+    }
+    for (QWidget* control : controls) {
         control->hide();
     }
 }
@@ -317,28 +331,53 @@ void MenuWindow::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
+namespace {
+
+bool isReturn(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
 void MenuWindow::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            event->accept();
-            guarded([&] {
-                // An arrow presses itself, as it does on Space.
-                if (auto* arrow = qobject_cast<QPushButton*>(focusWidget())) {
-                    arrow->click();
-                } else {
-                    lbl_menu_Click(0);
-                }
-            });
-            break;
-        case Qt::Key_Escape:
-            event->accept();
-            guarded([&] { lbl_menu_Click(3); });
-            break;
-        default:
-            QWidget::keyPressEvent(event);
-            break;
+    if (!isReturn(event)) {
+        QWidget::keyPressEvent(event);
+        return;
     }
+    event->accept();
+    if (event->isAutoRepeat()) {
+        return;
+    }
+    QWidget* focused = focusWidget();
+    if (auto* arrow = qobject_cast<QPushButton*>(focused)) {
+        // An arrow presses itself, as it does on Space.
+        guarded([&] { arrow->click(); });
+    } else if (qobject_cast<QLineEdit*>(focused) || qobject_cast<QRadioButton*>(focused)) {
+        startKeyDown_ = event->key();
+    }
+}
+
+void MenuWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (!isReturn(event)) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || event->key() != startKeyDown_) {
+        return;
+    }
+    startKeyDown_ = 0;
+    // Started from the keyboard, the table marks its focus from the start.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    guarded([&] { lbl_menu_Click(0); });
+}
+
+bool MenuWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease && isReturn(static_cast<QKeyEvent*>(event))) {
+        keyReleaseEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MenuWindow::Form_MouseMove() {
@@ -363,9 +402,9 @@ void MenuWindow::cmd_next_Click(std::int16_t index) {
             auswahl = 1;
         }
     }
-    pic_alk->setPicture(
-        loadFittingPictureFor(*pic_alk, gfxPath(QStringLiteral("0%1.gif").arg(auswahl))));
+    showPicture(*pic_alk, gfxPath(QStringLiteral("0%1.gif").arg(auswahl)));
     nameBottle();
+    announce(pic_alk, pic_alk->accessibleName());
 }
 
 void MenuWindow::nameBottle() {
@@ -383,15 +422,17 @@ void MenuWindow::lbl_menu_Click(std::int16_t index) {
             img_info->hide();
             lbl_sonstiges->show();
             lbl_sonstiges->setCaption(hilfeText());
+            announce(lbl_sonstiges, lbl_sonstiges->text());
             break;
         case 2:
             einstellungen_verstecken();
             lbl_sonstiges->hide();
             lbl_info->show();
             if (img_info->picture().isNull()) {
-                img_info->setPicture(builtInPictureFor(*this, QStringLiteral("logo_info.png")));
+                showBuiltInPicture(*img_info, QStringLiteral("logo_info.png"));
             }
             img_info->show();
+            announce(lbl_info, lbl_info->text());
             break;
         case 3:
             beenden();

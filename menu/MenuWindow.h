@@ -62,8 +62,12 @@ signals:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    // Return chooses Start and Escape Beenden, unless the focused control takes the key.
+    // Return in a name field or on the difficulty chooses Start, as a dialog's default action,
+    // once the key is let go; on an arrow it presses the arrow. A held key acts once.
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    // A name field keeps the keys let go in it; Return's reaches the window from here.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildDrawings();
@@ -82,4 +86,6 @@ private:
 
     GlobaleVari& vari_;
     QButtonGroup* skillGroup_ = nullptr;
+    // The Return or Enter that went down in a field for Start and is not up yet, or 0.
+    int startKeyDown_ = 0;
 };

@@ -67,28 +67,41 @@ QList<qsizetype> characterBoundaries(const QString& text) {
     return boundaries;
 }
 
+// The text cut back to the last whole character that ends within the field's length.
+QString fitted(const QString& text) {
+    if (text.size() <= NameValidator::maxUnits) {
+        return text;
+    }
+    const QList<qsizetype> boundaries = characterBoundaries(text);
+    const auto end =
+        std::upper_bound(boundaries.begin(), boundaries.end(), NameValidator::maxUnits);
+    return text.left(*std::prev(end));
+}
+
 }  // namespace
 
 NameValidator::NameValidator(QObject* parent) : QValidator(parent) {}
 
 QValidator::State NameValidator::validate(QString& input, int& pos) const {
     input = cleaned(input, pos);
-    const QList<qsizetype> boundaries = characterBoundaries(input);
-    const qsizetype excess = boundaries.size() - 1 - maxCharacters;
+    const qsizetype excess = input.size() - maxUnits;
     if (excess > 0) {
-        // The whole characters that end at or before the cursor, nearest first, are cut.
+        // Whole characters that end at or before the cursor go, nearest first, until the rest
+        // fits.
+        const QList<qsizetype> boundaries = characterBoundaries(input);
         qsizetype end = 0;
         while (end + 1 < boundaries.size() && boundaries[end + 1] <= pos) {
             ++end;
         }
-        const qsizetype begin = std::max<qsizetype>(0, end - excess);
-        const qsizetype stillTooMany = excess - (end - begin);
+        qsizetype begin = end;
+        while (begin > 0 && boundaries[end] - boundaries[begin] < excess) {
+            --begin;
+        }
         input.remove(boundaries[begin], boundaries[end] - boundaries[begin]);
         pos = static_cast<int>(boundaries[begin]);
-        if (stillTooMany > 0) {
-            // The cursor stood too near the start: the rest goes from the end.
-            input.truncate(characterBoundaries(input)[maxCharacters]);
-        }
+        // The cursor stood too near the start: the rest goes from the end.
+        input = fitted(input);
+        pos = std::min(pos, static_cast<int>(input.size()));
     }
     return Acceptable;
 }
@@ -98,15 +111,6 @@ QString withoutNonText(const QString& text) {
     return cleaned(text, pos);
 }
 
-qsizetype characterCount(const QString& text) {
-    return characterBoundaries(text).size() - 1;
-}
-
 QString takenName(const QString& text) {
-    QString name = withoutNonText(text);
-    const QList<qsizetype> boundaries = characterBoundaries(name);
-    if (boundaries.size() - 1 <= NameValidator::maxCharacters) {
-        return name;
-    }
-    return name.left(boundaries[NameValidator::maxCharacters]);
+    return fitted(withoutNonText(text));
 }

@@ -4,16 +4,16 @@
 #include <QValidator>
 
 // What a name field accepts: the player's text without the characters that are not text, and
-// at most a number of whole characters, counted as a reader counts them (an emoji or a letter
-// with its combining marks is one).
+// at most 22 UTF-16 units, as the field has always counted, made of whole characters only (an
+// emoji or a letter with its combining marks is kept whole or left out).
 class NameValidator : public QValidator {
 public:
-    static constexpr qsizetype maxCharacters = 22;
+    static constexpr qsizetype maxUnits = 22;
 
     explicit NameValidator(QObject* parent = nullptr);
 
-    // Cleans the text in place; a text too long loses the characters just before the cursor,
-    // so a 23rd typed character is refused and a pasted name is cut where the paste ended.
+    // Cleans the text in place; a text too long loses whole characters just before the cursor,
+    // so a 23rd typed unit is refused and a pasted name is cut where the paste ended.
     State validate(QString& input, int& pos) const override;
 };
 
@@ -22,8 +22,6 @@ public:
 // end the isolation of a name early or leave it open.
 QString withoutNonText(const QString& text);
 
-// The number of whole characters (grapheme clusters) in the text.
-qsizetype characterCount(const QString& text);
-
-// A name as Start takes it: without what is not text, cut to the field's length at its end.
+// A name as Start takes it: without what is not text, cut at its end to the whole characters
+// that fit the field's length.
 QString takenName(const QString& text);

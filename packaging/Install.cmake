@@ -1,24 +1,53 @@
 # What `cmake --install` puts where, and the packages CPack builds from it (DEB and TGZ).
 include(GNUInstallDirs)
 
-set(PLUFFERN_APP_ID org.example.Pluffern)
+# The game's one identity: the desktop entry's and the metadata's names, the icons' names, the
+# Wayland app id and the X window class. Lower case, under the project's GitHub organisation.
+set(PLUFFERN_APP_ID io.github.pluffern.pluffern)
+target_compile_definitions(pluffern_app PRIVATE PLUFFERN_APP_ID="${PLUFFERN_APP_ID}")
 
 if(UNIX AND NOT APPLE)
-    # The game reads gfx/ from its own folder, so both live in a private folder; the command on
-    # the PATH is a relative link to it, and the program's own folder is that of the link's
-    # target (Qt reads it from /proc/self/exe).
-    set(program_dir lib/pluffern)
+    # The game reads gfx/ from its own folder: the program lives in a private folder with gfx/
+    # beside it, a relative link to the pictures, which are the same on every architecture. The
+    # command is a relative link to the program, and the program's own folder is that of the
+    # link's target (Qt reads it from /proc/self/exe).
+    set(program_dir ${CMAKE_INSTALL_LIBEXECDIR}/pluffern)
+    set(data_dir ${CMAKE_INSTALL_DATAROOTDIR}/pluffern)
+    set(command_dir games)
     # Qt comes from the system's library folders: no run path of our own.
     set_target_properties(pluffern PROPERTIES INSTALL_RPATH "")
     install(TARGETS pluffern RUNTIME DESTINATION ${program_dir})
-    install(FILES ${PLUFFERN_GFX} DESTINATION ${program_dir}/gfx)
+    # What a distribution's strip also takes out: the compilers' names and versions.
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                                    --remove-section=.note
+                                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${program_dir}/pluffern\"
+                            COMMAND_ERROR_IS_FATAL ANY)
+        endif()")
+    install(FILES ${PLUFFERN_GFX} DESTINATION ${data_dir}/gfx)
 
-    file(RELATIVE_PATH link_target /${CMAKE_INSTALL_BINDIR} /${program_dir}/pluffern)
-    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/packaging)
-    file(CREATE_LINK ${link_target} ${CMAKE_BINARY_DIR}/packaging/pluffern SYMBOLIC)
-    install(FILES ${CMAKE_BINARY_DIR}/packaging/pluffern DESTINATION ${CMAKE_INSTALL_BINDIR})
+    set(links ${CMAKE_BINARY_DIR}/packaging)
+    file(MAKE_DIRECTORY ${links}/program ${links}/command)
+    file(RELATIVE_PATH gfx_target /${program_dir} /${data_dir}/gfx)
+    file(CREATE_LINK ${gfx_target} ${links}/program/gfx SYMBOLIC)
+    install(FILES ${links}/program/gfx DESTINATION ${program_dir})
+    file(RELATIVE_PATH command_target /${command_dir} /${program_dir}/pluffern)
+    file(CREATE_LINK ${command_target} ${links}/command/pluffern SYMBOLIC)
+    install(FILES ${links}/command/pluffern DESTINATION ${command_dir})
+
+    # The manual page and the Debian changelog, compressed as Debian's tools do: -n keeps the
+    # file's name and time out of the archive, so the package builds the same every time.
+    find_program(GZIP gzip REQUIRED)
+    foreach(file pluffern.6 changelog.Debian)
+        add_custom_command(OUTPUT ${links}/${file}.gz
+            COMMAND ${GZIP} -9nc ${CMAKE_SOURCE_DIR}/packaging/${file} > ${links}/${file}.gz
+            DEPENDS ${CMAKE_SOURCE_DIR}/packaging/${file})
+    endforeach()
+    add_custom_target(compressed_docs ALL DEPENDS ${links}/pluffern.6.gz ${links}/changelog.Debian.gz)
 
     set(share ${CMAKE_INSTALL_DATAROOTDIR})
+    install(FILES ${links}/pluffern.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
     install(FILES ${CMAKE_SOURCE_DIR}/packaging/${PLUFFERN_APP_ID}.desktop
             DESTINATION ${share}/applications)
     install(FILES ${CMAKE_SOURCE_DIR}/packaging/${PLUFFERN_APP_ID}.metainfo.xml
@@ -30,7 +59,10 @@ if(UNIX AND NOT APPLE)
     endforeach()
     install(FILES ${CMAKE_SOURCE_DIR}/art/icon.svg DESTINATION ${share}/icons/hicolor/scalable/apps
             RENAME ${PLUFFERN_APP_ID}.svg)
-    install(FILES ${CMAKE_SOURCE_DIR}/LICENSE DESTINATION ${share}/doc/pluffern RENAME copyright)
+    install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${links}/changelog.Debian.gz
+            DESTINATION ${share}/doc/pluffern)
+    install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
+            DESTINATION ${share}/lintian/overrides RENAME pluffern)
 else()
     # Windows and macOS: the program with gfx/ beside it.
     install(TARGETS pluffern RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -39,8 +71,9 @@ endif()
 
 set(CPACK_PACKAGE_NAME pluffern)
 set(CPACK_PACKAGE_VENDOR Pluffern-Team)
-set(CPACK_PACKAGE_CONTACT "Pluffern-Team <pluffern@example.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL https://www.pluffern.example/)
+# Until the project has a home of its own, these name its GitHub organisation (see the README).
+set(CPACK_PACKAGE_CONTACT "Pluffern-Team <pluffern@users.noreply.github.com>")
+set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/pluffern/pluffern)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "German bluffing dice game against three computer opponents")
 set(CPACK_PACKAGE_DESCRIPTION
     "Pluffern is the German bluffing dice game for one player against three
@@ -52,11 +85,15 @@ set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The first Debian revision of the release: the changelog is that of a package, not of the game.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # dpkg-shlibdeps adds the libraries the program links (Qt 6, the C++ runtime); the font that
 # answers for Verdana is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-arkpandora)
+# Qt's Wayland platform: without it the game runs through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -1,6 +1,7 @@
 #include "ui/AccessibleGauge.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ui/Gauge.h"
 
@@ -20,9 +21,16 @@ void* AccessibleGauge::interface_cast(QAccessible::InterfaceType type) {
 
 QString AccessibleGauge::text(QAccessible::Text which) const {
     if (which == QAccessible::Value) {
-        return QStringLiteral("%1 %").arg(qRound(currentValue().toDouble()));
+        // Whole percent, rounded down as screen readers do: "100" only once the gauge is full.
+        return QStringLiteral("%1 Prozent").arg(std::floor(currentValue().toDouble()));
     }
     return QAccessibleWidget::text(which);
+}
+
+QAccessible::State AccessibleGauge::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    return state;
 }
 
 QVariant AccessibleGauge::currentValue() const {

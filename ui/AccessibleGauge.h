@@ -11,6 +11,8 @@ public:
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text which) const override;
+    // Read-only: only a drink changes a gauge.
+    QAccessible::State state() const override;
 
     // A full gauge reads 100, also when its fill has overshot the limit.
     QVariant currentValue() const override;

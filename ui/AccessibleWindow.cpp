@@ -3,18 +3,22 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "ui/AccessibleNotice.h"
 #include "ui/ScreenReader.h"
 
 AccessibleWindow::AccessibleWindow(QWidget* window)
     : QAccessibleWidget(window, QAccessible::Window) {}
 
-QList<QWidget*> AccessibleWindow::readChildren() const {
-    QList<QWidget*> read;
+QList<QObject*> AccessibleWindow::readChildren() const {
+    QList<QObject*> read;
     for (QObject* object : widget()->children()) {
         auto* control = qobject_cast<QWidget*>(object);
         if (control && !control->isWindow() && !isHiddenFromScreenReaders(control)) {
             read << control;
         }
+    }
+    for (Notice* notice : widget()->findChildren<Notice*>(QString(), Qt::FindDirectChildrenOnly)) {
+        read << notice;
     }
     return read;
 }
@@ -24,7 +28,7 @@ int AccessibleWindow::childCount() const {
 }
 
 QAccessibleInterface* AccessibleWindow::child(int index) const {
-    const QList<QWidget*> read = readChildren();
+    const QList<QObject*> read = readChildren();
     if (index < 0 || index >= read.size()) {
         return nullptr;
     }
@@ -35,15 +39,16 @@ int AccessibleWindow::indexOfChild(const QAccessibleInterface* child) const {
     if (!child) {
         return -1;
     }
-    return static_cast<int>(readChildren().indexOf(qobject_cast<QWidget*>(child->object())));
+    return static_cast<int>(readChildren().indexOf(child->object()));
 }
 
 QAccessibleInterface* AccessibleWindow::childAt(int x, int y) const {
     const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
-    const QList<QWidget*> read = readChildren();
+    const QList<QObject*> read = readChildren();
     // The frontmost control at the point.
-    const auto hit = std::find_if(read.crbegin(), read.crend(), [&](const QWidget* control) {
-        return control->isVisible() && control->geometry().contains(at);
+    const auto hit = std::find_if(read.crbegin(), read.crend(), [&](const QObject* object) {
+        const auto* control = qobject_cast<const QWidget*>(object);
+        return control && control->isVisible() && control->geometry().contains(at);
     });
     return hit == read.crend() ? nullptr : QAccessible::queryAccessibleInterface(*hit);
 }

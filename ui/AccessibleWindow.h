@@ -4,7 +4,7 @@
 #include <QList>
 
 // A top-level window as screen readers see it: its controls, without the pictures and drawings
-// that are hidden from screen readers.
+// that are hidden from screen readers, and what it last told them without moving the focus.
 class AccessibleWindow : public QAccessibleWidget {
 public:
     explicit AccessibleWindow(QWidget* window);
@@ -15,6 +15,6 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override;
 
 private:
-    // Back to front, as they are stacked.
-    QList<QWidget*> readChildren() const;
+    // The controls back to front, as they are stacked; then the notices.
+    QList<QObject*> readChildren() const;
 };

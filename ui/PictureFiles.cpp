@@ -7,18 +7,23 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <filesystem>
-#include <mutex>
 #include <system_error>
-#include <thread>
 
+#include "ui/BuiltInImages.h"
 #include "ui/BuiltInPages.h"
+#include "ui/DecodedPicture.h"
+#include "ui/GifDecoder.h"
+#include "ui/JpegDecoder.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
-
-// Far above every picture of the game (the largest, a 2x opponent, decodes to under 2 MB).
-constexpr qint64 maxBytes = qint64{16} * 1024 * 1024;
 
 QString describe(const QString& path, const QString& reason) {
     return QStringLiteral("Das Bild \"%1\" kann nicht geladen werden: %2")
@@ -30,16 +35,16 @@ QString& gfxDirectoryOverride() {
     return directory;
 }
 
-QString pixels(QSize size) {
-    return QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
+QString tooLong() {
+    return QStringLiteral("Die Datei ist zu groß für ein Bild des Spiels");
 }
 
-// Why something that exists but is neither a file nor a folder is no picture. Opening it could
-// wait for ever (a named pipe) or never end (a device).
-QString notAFileReason(const QString& path) {
+// Why something that exists but is neither a file nor a folder is no picture.
+QString notAFileReason(std::filesystem::file_type type) {
     namespace fs = std::filesystem;
-    std::error_code error;
-    switch (fs::status(fs::path(path.toStdU16String()), error).type()) {
+    switch (type) {
+        case fs::file_type::directory:
+            return QStringLiteral("Das ist ein Ordner, keine Bilddatei");
         case fs::file_type::fifo:
             return QStringLiteral("Das ist eine benannte Pipe, keine Bilddatei");
         case fs::file_type::block:
@@ -52,214 +57,179 @@ QString notAFileReason(const QString& path) {
     }
 }
 
-// The reason a regular file cannot be taken as it is, or an empty string.
-QString fileReason(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        return QStringLiteral("Datei nicht gefunden");
-    }
-    if (info.isDir()) {
-        return QStringLiteral("Das ist ein Ordner, keine Bilddatei");
-    }
-    if (!info.isFile()) {
-        return notAFileReason(path);
-    }
-    if (!info.isReadable()) {
-        return QStringLiteral("Keine Berechtigung, die Datei zu lesen");
-    }
-    if (info.size() == 0) {
-        return QStringLiteral("Die Datei ist leer");
-    }
-    return {};
+std::filesystem::file_type typeOf(const QString& path) {
+    std::error_code error;
+    return std::filesystem::status(std::filesystem::path(path.toStdU16String()), error).type();
 }
 
-QString readerReason(QImageReader::ImageReaderError error) {
-    switch (error) {
-        case QImageReader::FileNotFoundError:
-            return QStringLiteral("Datei nicht gefunden");
-        case QImageReader::DeviceError:
-            return QStringLiteral("Die Datei kann nicht gelesen werden");
-        case QImageReader::UnsupportedFormatError:
-            return QStringLiteral("Das ist kein Bild in einem bekannten Format");
-        case QImageReader::InvalidDataError:
-            return QStringLiteral("Die Bilddaten sind beschädigt");
-        case QImageReader::UnknownError:
-            break;
-    }
-    return QStringLiteral("Das Bild kann nicht entschlüsselt werden");
-}
-
-// Walks a GIF's blocks: a complete one ends in its trailer 0x3B where its blocks say, however
-// far a decoder gets with less.
-bool gifComplete(const QByteArray& data) {
-    const auto size = data.size();
-    const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(data[at]); };
-    const auto colourTable = [&](unsigned char flags) -> qsizetype {
-        return (flags & 0x80) ? 3 << ((flags & 0x07) + 1) : 0;
-    };
-    const auto skipSubBlocks = [&](qsizetype at) {
-        while (at < size) {
-            const unsigned char length = byte(at);
-            ++at;
-            if (length == 0) {
-                return at;
-            }
-            at += length;
-        }
-        return size + 1;
-    };
-    if (size < 13) {
-        return false;
-    }
-    qsizetype at = 13 + colourTable(byte(10));
-    while (at < size) {
-        switch (byte(at)) {
-            case 0x3B:
-                return true;
-            case 0x21:  // extension: introducer, label, sub-blocks
-                at = skipSubBlocks(at + 2);
-                break;
-            case 0x2C:  // image: descriptor, local colour table, code size, sub-blocks
-                if (at + 10 > size) {
-                    return false;
-                }
-                at = skipSubBlocks(at + 10 + colourTable(byte(at + 9)) + 1);
-                break;
-            default:
-                return false;
-        }
-    }
-    return false;
-}
-
-bool jpegComplete(const QByteArray& data) {
-    return data.endsWith(QByteArrayLiteral("\xFF\xD9"));
-}
-
-// Catches the warnings the decoders print instead of failing ("premature end of data
-// segment") while it lives, for the thread that made it; everything else passes on.
-class DecodeWarnings {
+#ifdef Q_OS_UNIX
+class Descriptor {
 public:
-    DecodeWarnings() : thread_(std::this_thread::get_id()) {
-        current() = this;
-        previous_ = qInstallMessageHandler(&DecodeWarnings::handle);
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
     }
-    ~DecodeWarnings() {
-        qInstallMessageHandler(previous_);
-        current() = nullptr;
-    }
-    DecodeWarnings(const DecodeWarnings&) = delete;
-    DecodeWarnings& operator=(const DecodeWarnings&) = delete;
-
-    bool any() const { return count_ > 0; }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd() const { return fd_; }
 
 private:
-    static DecodeWarnings*& current() {
-        static DecodeWarnings* catcher = nullptr;
-        return catcher;
-    }
-
-    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        DecodeWarnings* self = current();
-        if (!self) {
-            return;
-        }
-        if (std::this_thread::get_id() == self->thread_ && type != QtDebugMsg &&
-            type != QtInfoMsg) {
-            ++self->count_;
-        } else if (self->previous_) {
-            self->previous_(type, context, text);
-        } else {
-            static_cast<void>(
-                std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text))));
-        }
-    }
-
-    std::thread::id thread_;
-    QtMessageHandler previous_ = nullptr;
-    int count_ = 0;
+    int fd_;
 };
 
-// The decoders report damage through Qt's one message handler, which DecodeWarnings holds while
-// it reads: one picture at a time, whichever thread reads it.
-std::mutex& decoding() {
-    static std::mutex mutex;
-    return mutex;
+QString openReason(int error, const QString& path) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+        case ELOOP:
+            return QStringLiteral("Datei nicht gefunden");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("Keine Berechtigung, die Datei zu lesen");
+        case ENXIO:  // a socket, or a device without its driver
+            return notAFileReason(typeOf(path));
+        case EMFILE:
+        case ENFILE:
+            return QStringLiteral("Es sind zu viele Dateien geöffnet");
+        default:
+            return QStringLiteral("Die Datei kann nicht geöffnet werden");
+    }
 }
 
-QImage decode(const QString& path, QSize expected) {
-    const std::lock_guard<std::mutex> oneAtATime(decoding());
-    if (const QString reason = fileReason(path); !reason.isEmpty()) {
-        throw PictureError(path, reason);
+std::filesystem::file_type typeOf(mode_t mode) {
+    namespace fs = std::filesystem;
+    if (S_ISDIR(mode)) {
+        return fs::file_type::directory;
+    }
+    if (S_ISFIFO(mode)) {
+        return fs::file_type::fifo;
+    }
+    if (S_ISCHR(mode)) {
+        return fs::file_type::character;
+    }
+    if (S_ISBLK(mode)) {
+        return fs::file_type::block;
+    }
+    if (S_ISSOCK(mode)) {
+        return fs::file_type::socket;
+    }
+    return fs::file_type::unknown;
+}
+
+// Opened without waiting (a named pipe opens at once, with no writer), then judged by what was
+// opened, not by the name, which may point elsewhere meanwhile.
+QByteArray readFile(const QString& path) {
+    const Descriptor file(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.fd() < 0) {
+        throw PictureError(path, openReason(errno, path));
+    }
+    struct stat status {};
+    if (::fstat(file.fd(), &status) != 0) {
+        throw PictureError(path, QStringLiteral("Die Datei kann nicht gelesen werden"));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw PictureError(path, notAFileReason(typeOf(status.st_mode)));
+    }
+    if (status.st_size == 0) {
+        throw PictureError(path, QStringLiteral("Die Datei ist leer"));
+    }
+    if (status.st_size > maxPictureBytes) {
+        throw PictureError(path, tooLong());
+    }
+    // As far as the limit and one byte more: the file may grow meanwhile.
+    QByteArray data(static_cast<qsizetype>(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < data.size()) {
+        const ssize_t count =
+            ::read(file.fd(), data.data() + filled, static_cast<std::size_t>(data.size() - filled));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            throw PictureError(path, QStringLiteral("Die Datei kann nicht gelesen werden"));
+        }
+        if (count == 0) {
+            break;
+        }
+        filled += count;
+        if (filled == data.size() && filled <= maxPictureBytes) {
+            data.resize(std::min(data.size() * 2, maxPictureBytes + 1));
+        }
+    }
+    data.truncate(filled);
+    if (data.size() > maxPictureBytes) {
+        throw PictureError(path, tooLong());
+    }
+    return data;
+}
+#else
+QByteArray readFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        throw PictureError(path, QStringLiteral("Datei nicht gefunden"));
+    }
+    if (!info.isFile()) {
+        throw PictureError(path, notAFileReason(typeOf(path)));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         throw PictureError(path, QStringLiteral("Die Datei kann nicht geöffnet werden"));
     }
-    if (file.size() > maxBytes) {
-        throw PictureError(path, QStringLiteral("Die Datei ist zu groß für ein Bild des Spiels"));
+    if (file.size() > maxPictureBytes) {
+        throw PictureError(path, tooLong());
     }
-    // Read as far as the limit only, in a buffer of the file's size: it may grow meanwhile.
-    QByteArray data = file.read(std::min(file.size(), maxBytes) + 1);
-    file.close();
-    if (path.startsWith(QLatin1Char(':'))) {
-        releaseBuiltInPages(path);
+    QByteArray data = file.read(maxPictureBytes + 1);
+    if (data.isEmpty()) {
+        throw PictureError(path, QStringLiteral("Die Datei ist leer"));
     }
-    if (data.size() > maxBytes) {
-        throw PictureError(path, QStringLiteral("Die Datei ist zu groß für ein Bild des Spiels"));
+    if (data.size() > maxPictureBytes) {
+        throw PictureError(path, tooLong());
     }
+    return data;
+}
+#endif
 
+// A picture built into the program: always one of ours, in the format its name says.
+QImage decodeBuiltIn(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw PictureError(path, QStringLiteral("Datei nicht gefunden"));
+    }
+    QByteArray data = file.readAll();
+    file.close();
+    releaseBuiltInPages(path);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
-    // Asking the readers which format it is loads every image plugin; a PNG, read by Qt itself,
-    // says so in its first bytes.
-    const bool png = data.startsWith(QByteArrayLiteral("\x89PNG\r\n\x1a\n"));
-    const QByteArray format = png ? QByteArrayLiteral("png") : QImageReader::imageFormat(&buffer);
-    if (format.isEmpty()) {
-        throw PictureError(path, readerReason(QImageReader::UnsupportedFormatError));
-    }
-    if (format == "gif" && !gifComplete(data)) {
-        throw PictureError(path,
-                           QStringLiteral("Die GIF-Datei ist unvollständig: ihr Endzeichen fehlt"));
-    }
-    if (format == "jpeg" && !jpegComplete(data)) {
-        throw PictureError(path,
-                           QStringLiteral("Die JPEG-Datei ist unvollständig: ihre Endmarke fehlt"));
-    }
-
-    buffer.seek(0);
-    QImageReader reader(&buffer, format);
-    reader.setAutoDetectImageFormat(!png);
-    const DecodeWarnings warnings;
-    const QSize size = reader.size();
-    if (!size.isValid()) {
-        throw PictureError(path, QStringLiteral("Die Bildgröße ist nicht lesbar"));
-    }
-    if (warnings.any()) {
-        throw PictureError(path, readerReason(QImageReader::InvalidDataError));
-    }
-    if (qint64{size.width()} * size.height() * 4 > maxBytes) {
-        throw PictureError(
-            path,
-            QStringLiteral("Das Bild ist mit %1 Pixeln zu groß für das Spiel").arg(pixels(size)));
-    }
-    if (expected.isValid() && size != expected) {
-        throw PictureError(
-            path,
-            QStringLiteral("Das Bild hat %1 Pixel statt %2").arg(pixels(size), pixels(expected)));
-    }
+    QImageReader reader(&buffer, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull()) {
-        throw PictureError(path, readerReason(reader.error()));
-    }
-    if (warnings.any()) {
-        throw PictureError(path, readerReason(QImageReader::InvalidDataError));
-    }
-    if (image.size() != size) {
-        throw PictureError(path, QStringLiteral("Das Bild hat %1 Pixel, sein Kopf sagt %2")
-                                     .arg(pixels(image.size()), pixels(size)));
+        throw PictureError(path, QStringLiteral("Das eingebaute Bild kann nicht gelesen werden: %1")
+                                     .arg(reader.errorString()));
     }
     return image;
+}
+
+// The name decides the format: a .gif is read only as a GIF, a .jpg only as a JPEG, whatever
+// the bytes inside look like.
+QImage decode(const QString& path) {
+    if (path.startsWith(QLatin1Char(':'))) {
+        return decodeBuiltIn(path);
+    }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool gif = suffix == QStringLiteral("gif");
+    if (!gif && suffix != QStringLiteral("jpg") && suffix != QStringLiteral("jpeg")) {
+        throw PictureError(path, QStringLiteral("Das Spiel liest nur GIF- und JPEG-Dateien"));
+    }
+    const QByteArray data = readFile(path);
+    DecodedPicture decoded = gif ? decodeGif(data) : decodeJpeg(data);
+    if (decoded.image.isNull()) {
+        throw PictureError(path, decoded.reason);
+    }
+    return decoded.image;
 }
 
 }  // namespace
@@ -279,14 +249,17 @@ QString gfxPath(const QString& fileName) {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/gfx/") + fileName;
 }
 
-QImage decodePicture(const QString& path, QSize size) {
-    return decode(path, size);
+QImage decodePicture(const QString& path) {
+    if (path.startsWith(QLatin1Char(':'))) {
+        return BuiltInImages::image(path, &decode);
+    }
+    return decode(path);
 }
 
-QPixmap loadPicture(const QString& path, QSize size) {
-    // Held only by the controls that show them, a closed window's pictures and a table picture
-    // a drink has replaced leave memory.
-    return QPixmap::fromImage(decode(path, size));
+QPixmap loadPicture(const QString& path) {
+    // Held only by the controls that show them, a closed window's pictures from gfx/ and a table
+    // picture a drink has replaced leave memory.
+    return QPixmap::fromImage(decodePicture(path));
 }
 
 QString builtInPath(const QString& name) {

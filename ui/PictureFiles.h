@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPixmap>
-#include <QSize>
 #include <QString>
 #include <stdexcept>
 
@@ -18,13 +17,15 @@ QString gfxPath(const QString& fileName);
 // Tests point the picture folder elsewhere; an empty path restores the program's own.
 void setGfxDirectory(const QString& directory);
 
-// Reads a picture from disk or from those built into the program, every time: nothing is
-// cached. Only a regular file is opened, and
-// only a picture that decodes completely is returned: no larger than the game could use, and of
-// `size` where the game fixes it. Throws PictureError with a German reason.
-QPixmap loadPicture(const QString& path, QSize size = {});
+// Reads a picture from disk, every time, or one built into the program, once (BuiltInImages
+// keeps it). Only a regular file is read, only in the format its name says (.gif or .jpg), and
+// only a picture that decodes completely and without damage is returned, of whatever size, as
+// long as the game can hold it: its control shows it unscaled from its top left corner and cuts
+// off what lies beyond its own edges, so the layout stays as it is. Throws PictureError with a
+// German reason.
+QPixmap loadPicture(const QString& path);
 // The same, as an image: any thread may read one.
-QImage decodePicture(const QString& path, QSize size = {});
+QImage decodePicture(const QString& path);
 
 // Where a picture built into the program is found, by its name under images/.
 QString builtInPath(const QString& name);

@@ -6,17 +6,18 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ui/Picture.h"
 #include "ui/PictureFiles.h"
 #include "ui/SharpPictures.h"
 
-PicturesAhead::PicturesAhead(const QWidget& widget, const QStringList& names) {
+PicturesAhead::PicturesAhead(const QWidget& widget, const QStringList& names,
+                             const ThreadStarter& start) {
     const qreal ratio = widget.devicePixelRatioF();
     std::transform(names.begin(), names.end(), std::back_inserter(pictures_),
                    [](const QString& name) {
                        return Read{name, builtInPath(name), {}, {}};
                    });
-    // Only this thread touches the reads until it is joined.
-    reader_ = std::thread([this, ratio] {
+    const auto readAll = [this, ratio] {
         for (Read& read : pictures_) {
             try {
                 read.image = decodePictureAt(read.path, ratio);
@@ -24,7 +25,12 @@ PicturesAhead::PicturesAhead(const QWidget& widget, const QStringList& names) {
                 read.error = std::current_exception();
             }
         }
-    });
+    };
+    // Only that thread touches the reads until it is joined.
+    reader_ = startHelper(start, readAll);
+    if (!reader_.joinable()) {
+        readAll();
+    }
 }
 
 PicturesAhead::~PicturesAhead() {
@@ -48,4 +54,8 @@ QPixmap PicturesAhead::take(const QString& name) {
         std::rethrow_exception(read.error);
     }
     return QPixmap::fromImage(read.image);
+}
+
+void PicturesAhead::show(const QString& name, Picture& picture) {
+    picture.setPicture(take(name), builtInPath(name));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 // How screen readers read the game's windows where Qt's own reading falls short: gauges, labels
@@ -19,3 +20,7 @@ bool isReadAsButton(const QWidget* control);
 
 // Tells screen readers that the control's name is new, also when it is the same text again.
 void announceName(QWidget* control);
+
+// Tells screen readers the text at once, wherever the focus is, as a notification of the
+// control's window; the same text said again is told again. Nothing on screen changes.
+void announce(QWidget* control, const QString& text);

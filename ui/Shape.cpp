@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/DevicePixels.h"
+
 Shape::Shape(QWidget* parent, const TwipRect& rect, std::optional<QColor> fill, QColor outline)
     : Twipped(parent), fill_(fill), outline_(outline) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -15,15 +17,18 @@ void Shape::setFillColor(const QColor& fill) {
 
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const DevicePixels device(painter, size());
+    const QRect area = device.rect();
     if (fill_) {
-        painter.fillRect(rect(), *fill_);
+        device.fill(area, *fill_);
     }
-    // The outline is the shape's outermost pixel all round, also at a device pixel ratio above 1,
-    // where a pen would be centred on the edge and cover half of it.
-    const int w = width();
-    const int h = height();
-    for (const QRect& edge :
-         {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)}) {
-        painter.fillRect(edge, outline_);
+    // The outline is the shape's outermost pixel all round, in whole device pixels at every
+    // device pixel ratio, where a pen would be centred on the edge and cover half of it.
+    const int line = device.line();
+    for (const QRect& edge : {QRect(area.left(), area.top(), area.width(), line),
+                              QRect(area.left(), area.bottom() - line + 1, area.width(), line),
+                              QRect(area.left(), area.top(), line, area.height()),
+                              QRect(area.right() - line + 1, area.top(), line, area.height())}) {
+        device.fill(edge, outline_);
     }
 }

@@ -11,13 +11,15 @@ class Picture;
 class Waiter;
 
 // Says the table's lines: one label over the three speech bubbles. A bubble holds its picture
-// only while it is shown, read each time by `readBubble`.
+// only while it is shown, read each time by `readBubble`. Screen readers hear each line as it
+// comes up, with the name of the opponent the bubble's tail points to.
 class Sprecher {
 public:
     using BubbleReader = std::function<QPixmap(std::int16_t bubble)>;
 
+    // `speakers` are the name labels of the opponents the bubbles point to, left to right.
     Sprecher(const std::array<Picture*, 3>& bubbles, BubbleReader readBubble, Label& text,
-             Waiter& waiter);
+             const std::array<const Label*, 3>& speakers, Waiter& waiter);
 
     // Shows the text in bubble 0 (tail to the left opponent), 1 (middle) or 2 (right) for ms
     // milliseconds and hides it again. Nothing is processed between the end of one line and the
@@ -28,5 +30,6 @@ private:
     std::array<Picture*, 3> bubbles_;
     BubbleReader readBubble_;
     Label& text_;
+    std::array<const Label*, 3> speakers_;
     Waiter& waiter_;
 };

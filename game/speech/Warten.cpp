@@ -1,6 +1,6 @@
 #include "game/speech/Warten.h"
 
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
@@ -41,19 +41,17 @@ RealTimeWaiter::RealTimeWaiter(TickSource ticks) : ticks_(std::move(ticks)) {}
 void RealTimeWaiter::waitFor(std::int32_t ms) {
     const auto duration = static_cast<quint32>(ms);
     const quint32 start = ticks_();
-    // Read after the tick: once this clock has run the whole wait, the tick has too.
-    QElapsedTimer clock;
-    clock.start();
-    const qint64 durationNs = qint64{ms} * 1000000;
+    // Set after the tick is read: once it has expired, the tick has run the whole wait too.
+    const QDeadlineTimer end(std::chrono::milliseconds(ms), Qt::PreciseTimer);
     for (;;) {
         const quint32 elapsed = ticks_() - start;
-        const qint64 leftNs = durationNs - clock.nsecsElapsed();
-        if (elapsed >= duration && leftNs <= 0) {
+        const qint64 leftNs = end.remainingTimeNSecs();  // 0 once expired
+        if (elapsed >= duration && leftNs == 0) {
             return;
         }
         // Either clock may be through before the other.
         const qint64 ticksLeft = elapsed < duration ? qint64{duration - elapsed} : 0;
-        const qint64 left = std::max(ticksLeft, (std::max<qint64>(leftNs, 0) + 999999) / 1000000);
+        const qint64 left = std::max(ticksLeft, (leftNs + 999999) / 1000000);
         // The system may wake a sleep late by a thousandth of its length, 1.5 ms of a 1500 ms
         // line: a long wait sleeps to just before its end and then for the rest.
         const qint64 margin = left / 1000 + 1;

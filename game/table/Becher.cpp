@@ -4,6 +4,7 @@
 #include "game/table/Motion.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
+#include "ui/ScreenReader.h"
 #include "ui/SharpPictures.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr float shakeTwips = 200.0f;
 constexpr std::int32_t shakeHalfMs = 100;
 
 void showFace(Picture& die, std::int16_t value) {
-    die.setPicture(loadFittingPictureFor(die, gfxPath(QStringLiteral("w%1.gif").arg(value))));
+    showPicture(die, gfxPath(QStringLiteral("w%1.gif").arg(value)));
     die.setAccessibleName(QString::fromUtf8("Würfel: %1").arg(value));
 }
 
@@ -37,12 +38,14 @@ void Becher::becher_schuetteln() {
 
 void Becher::wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) {
     // The beer mat is read as it is shown, like the dice, and let go as they are hidden.
-    coaster_.setPicture(builtInPictureFor(coaster_, QStringLiteral("coaster.png")));
+    showBuiltInPicture(coaster_, QStringLiteral("coaster.png"));
     coaster_.show();
     die1_.show();
     die2_.show();
     showFace(die1_, erster);
     showFace(die2_, zweiter);
+    // A blind player hears the throw as a sighted one sees it come up.
+    announce(&die1_, QString::fromUtf8("Würfel: %1 und %2").arg(erster).arg(zweiter));
 }
 
 void Becher::wuerfel_verstecken() {

@@ -3,12 +3,14 @@
 #include <QPainter>
 #include <QPen>
 
+#include "ui/FocusMark.h"
+
 ClaimList::ClaimList(const QColor& focusMark, QWidget* parent)
     : QComboBox(parent), focusMark_(focusMark) {}
 
 void ClaimList::paintEvent(QPaintEvent* event) {
     QComboBox::paintEvent(event);
-    if (!hasFocus()) {
+    if (!showsFocusMark(*this)) {
         return;
     }
     constexpr int width = 2;

@@ -1,6 +1,7 @@
 #include "game/table/GameWindow.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -20,8 +21,10 @@
 #include "model/MatchSettings.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FlatButton.h"
+#include "ui/FocusMark.h"
 #include "ui/Fonts.h"
 #include "ui/Gauge.h"
+#include "ui/HeldKeys.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
@@ -66,12 +69,16 @@ GameWindow::GameWindow(GlobaleVari& vari, RandomSource& random, std::unique_ptr<
     setPalette(p);
 
     buildControls();
+    endKeyboardLeadOnClicks(*this);
+    dropRepeatsThatLookFresh(*this);
     sprecher_ = std::make_unique<Sprecher>(
         img_speakl,
         [this](std::int16_t bubble) {
             return builtInPictureFor(*this, QStringLiteral("bubble_%1.png").arg(bubble));
         },
-        *lbl_speak, *waiter_);
+        *lbl_speak,
+        std::array<const Label*, 3>{lbl_playername[1], lbl_playername[2], lbl_playername[3]},
+        *waiter_);
     becher_ = std::make_unique<Becher>(*img_becher, *img_pils, *img_w1, *img_w2, *waiter_);
     trinkAnimation_ = std::make_unique<TrinkAnimation>(
         *img_kurz, *becher_, std::array<Picture*, 3>{img_left, img_middle, img_right}, *waiter_);
@@ -90,14 +97,14 @@ GameWindow::~GameWindow() = default;
 
 // Created from back to front: a later sibling lies over an earlier one.
 void GameWindow::buildControls() {
-    img_left = new Picture(this, {0, 0, 2970, 7200},
-                           builtInPictureFor(*this, QStringLiteral("table_left.png")));
-    img_middle = new Picture(this, {2880, 0, 3840, 7200},
-                             builtInPictureFor(*this, QStringLiteral("table_middle.png")));
-    img_right = new Picture(this, {6720, 0, 2790, 7200},
-                            builtInPictureFor(*this, QStringLiteral("table_right.png")));
-    img_becher = new Picture(this, {8760, 6480, 750, 840},
-                             builtInPictureFor(*this, QStringLiteral("cup.png")));
+    img_left = new Picture(this, {0, 0, 2970, 7200});
+    showBuiltInPicture(*img_left, QStringLiteral("table_left.png"));
+    img_middle = new Picture(this, {2880, 0, 3840, 7200});
+    showBuiltInPicture(*img_middle, QStringLiteral("table_middle.png"));
+    img_right = new Picture(this, {6720, 0, 2790, 7200});
+    showBuiltInPicture(*img_right, QStringLiteral("table_right.png"));
+    img_becher = new Picture(this, {8760, 6480, 750, 840});
+    showBuiltInPicture(*img_becher, QStringLiteral("cup.png"));
 
     const QFont smallFont = verdana(8.25);
     for (std::int16_t seat = 0; seat < seatCount; ++seat) {
@@ -242,8 +249,7 @@ void GameWindow::Form_Load() {
     }
     fillRankNames(vari_);
     runde_.vorgabe = noClaim;
-    img_kurz->setPicture(
-        loadFittingPictureFor(*img_kurz, gfxPath(QStringLiteral("g%1.gif").arg(vari_.flasche))));
+    showPicture(*img_kurz, gfxPath(QStringLiteral("g%1.gif").arg(vari_.flasche)));
 }
 
 void GameWindow::handle(const std::function<void()>& work) {
@@ -298,13 +304,6 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GameWindow::sprechen(const std::string& text, std::int16_t bubble, std::int32_t ms) {
-    // The bubble's tail shows who speaks; a screen reader says it.
-    const std::size_t speaker = static_cast<std::size_t>(bubble) + 1;
-    if (speaker < lbl_playername.size()) {
-        lbl_speak->setAccessibleDescription(lbl_playername[speaker]->accessibleName() +
-                                            QStringLiteral(" sagt"));
-    }
-    lbl_speak->setAccessibleName(QString::fromStdString(withoutIsolation(text)));
     sprecher_->sprechen(QString::fromStdString(text), bubble, ms);
 }
 
@@ -333,7 +332,12 @@ float GameWindow::gaugeLength(std::int16_t seat) const {
 }
 
 void GameWindow::setGaugeLength(std::int16_t seat, float length) {
-    shp_voll.at(static_cast<std::size_t>(seat))->setLength(length);
+    const auto i = static_cast<std::size_t>(seat);
+    Gauge& gauge = *shp_voll.at(i);
+    gauge.setLength(length);
+    // Whose gauge grew is told by the name beside it.
+    announce(this, lbl_playername.at(i)->accessibleName() + QStringLiteral(": ") +
+                       QAccessible::queryAccessibleInterface(&gauge)->text(QAccessible::Value));
 }
 
 void GameWindow::endMatch() {

@@ -44,15 +44,13 @@ void TrinkAnimation::trink_animation(std::int16_t seat) {
 
     slide(glass_, step, waiter_);
     if (drinker) {
-        drinker->setPicture(loadPictureFor(
-            *drinker, gfxPath(QStringLiteral("%1_heben.jpg").arg(QLatin1String(pictures)))));
+        showPicture(*drinker, gfxPath(QStringLiteral("%1_heben.jpg").arg(QLatin1String(pictures))));
     }
     glass_.hide();
     waiter_.warten(sipMs);
     glass_.show();
     if (drinker) {
-        drinker->setPicture(loadPictureFor(
-            *drinker, gfxPath(QStringLiteral("%1.jpg").arg(QLatin1String(pictures)))));
+        showPicture(*drinker, gfxPath(QStringLiteral("%1.jpg").arg(QLatin1String(pictures))));
     }
     slide(glass_, step.reversed(), waiter_);
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Every kind of bad picture, once, in the real program: the bottle 02.gif at the ">" arrow or the
 # glass g1.gif at Start. Each must end the program with status 1 after a message naming the file
-# with a German reason; none may hang it.
+# with a German reason; none may hang it. A picture that is whole though not as shipped (another
+# size, a GIF without its trailer byte) is shown instead, unscaled from its control's top left
+# corner; with PLUFFERN_SHOT_DIR set, the screenshots of those are kept there.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 exe=$1
@@ -35,6 +37,11 @@ cut_after_header() {
         truncate($ARGV[0], $length) or die' "$1"
 }
 
+# An SVG picture whose image is the file $1.
+svg_of() {
+    printf '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="75" height="75"><image width="75" height="75" xlink:href="%s"/></svg>\n' "$1"
+}
+
 # Spoils $2 (a path) in the way $1.
 spoil() {
     local kind=$1 file=$2 size
@@ -58,6 +65,11 @@ spoil() {
         claims-5700) claim_size "$file" 5700 ;;
         17-mb) truncate -s 17M "$file" ;;
         other-size) cp "$gfx/w1.gif" "$file" ;;
+        bmp) convert "$file[0]" "bmp:$file" ;;
+        xpm) convert "$file[0]" "xpm:$file" ;;
+        svg-pipe) mkfifo "$work/pipe" && svg_of "$work/pipe" >"$file" ;;
+        svg-file) cp "$gfx/w1.gif" "$work/outside.gif" && svg_of "$work/outside.gif" >"$file" ;;
+        bottle-dice) for face in 1 2 3 4 5 6; do cp "$gfx/01.gif" "$(dirname "$file")/w$face.gif"; done ;;
         no-permission) chmod 000 "$file" ;;
     esac
 }
@@ -66,22 +78,82 @@ spoil() {
 cases=(
     "missing|02.gif|Datei nicht gefunden"
     "empty|g1.gif|Die Datei ist leer"
-    "text|02.gif|Das ist kein Bild in einem bekannten Format"
+    "text|02.gif|Das ist keine GIF-Datei"
     "directory|g1.gif|Das ist ein Ordner, keine Bilddatei"
     "fifo|02.gif|Das ist eine benannte Pipe, keine Bilddatei"
     "device|g1.gif|Das ist ein Gerät, keine Bilddatei"
     "socket|02.gif|Das ist ein Socket, keine Bilddatei"
     "after-header|g1.gif|Die GIF-Datei ist unvollständig: ihr Endzeichen fehlt"
     "half|02.gif|Die GIF-Datei ist unvollständig: ihr Endzeichen fehlt"
-    "one-short|g1.gif|Die GIF-Datei ist unvollständig: ihr Endzeichen fehlt"
-    "random|02.gif|Das ist kein Bild in einem bekannten Format"
-    "zeros|g1.gif|Die GIF-Datei ist unvollständig: ihr Endzeichen fehlt"
+    "one-short|g1.gif|shown"
+    "random|02.gif|Das ist keine GIF-Datei"
+    "zeros|g1.gif|Die Bilddaten sind beschädigt"
     "claims-65535|02.gif|Das Bild ist mit 65535 × 65535 Pixeln zu groß für das Spiel"
     "claims-5700|g1.gif|Das Bild ist mit 5700 × 5700 Pixeln zu groß für das Spiel"
     "17-mb|02.gif|Die Datei ist zu groß für ein Bild des Spiels"
-    "other-size|g1.gif|Das Bild hat 75 × 75 Pixel statt 18 × 30"
+    "other-size|g1.gif|shown"
+    "other-size|02.gif|shown"
+    "bottle-dice|w1.gif|shown"
     "no-permission|02.gif|Keine Berechtigung, die Datei zu lesen"
+    "bmp|02.gif|Das ist keine GIF-Datei"
+    "xpm|g1.gif|Das ist keine GIF-Datei"
+    "svg-pipe|g1.gif|Das ist keine GIF-Datei"
+    "svg-file|02.gif|Das ist keine GIF-Datei"
 )
+
+# The colour of pixel ($2, $3) of picture file $1 as "r,g,b".
+pixel_of_file() {
+    convert "$1[0]" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)],%[fx:int(255*p{'"$2"','"$3"'}.g)],%[fx:int(255*p{'"$2"','"$3"'}.b)]' info:
+}
+
+# The game of $3 runs on with the picture $2 spoilt in the way $1: it reads and shows it where its
+# control's top left corner is, then ends cleanly at "Beenden" or on closing the table.
+expect_shown() {
+    local kind=$1 picture=$2 dir=$3 menu window x y
+    menu=$(pluffern_windows)
+    case $picture in
+        02.gif) click_next_bottle "$menu"; window=$menu; x=344; y=176 ;;
+        g1.gif) click_start "$menu"; window= ; x=312; y=248 ;;
+        w1.gif) click_start "$menu"; window= ; x=240; y=216 ;;
+    esac
+    if [ -z "$window" ]; then
+        for _ in $(seq 100); do
+            window=$(pluffern_windows)
+            [ "$(wc -w <<<"$window")" -eq 1 ] && [ "$window" != "$menu" ] && break
+            sleep 0.1
+        done
+        [ "$(wc -w <<<"$window")" -eq 1 ] && [ "$window" != "$menu" ] || fail "$kind: no table opened"
+    fi
+    if [ "$picture" = w1.gif ]; then
+        click_wuerfeln "$window"
+    fi
+    # The picture's pixel (10, 10), 10 pixels right of and below its control's corner.
+    local want seen=
+    want=$(pixel_of_file "$dir/gfx/$picture" 10 10)
+    for _ in $(seq 50); do
+        seen=$(pixel_of "$window" $((x + 10)) $((y + 10)))
+        [ "$seen" = "$want" ] && break
+        sleep 0.1
+    done
+    [ "$seen" = "$want" ] || fail "$kind $picture: ($((x + 10)), $((y + 10))) is $seen, not the picture's $want"
+    if [ -n "${PLUFFERN_SHOT_DIR:-}" ]; then
+        import -window "$window" "$PLUFFERN_SHOT_DIR/shown_${kind}_${picture%.gif}.png"
+    fi
+    [ "$(pluffern_windows | wc -l)" -eq 1 ] || fail "$kind $picture: an error box opened"
+    if grep -q "kann nicht geladen werden" "$dir/stderr"; then
+        fail "$kind $picture: $(cat "$dir/stderr")"
+    fi
+    if [ "$window" = "$menu" ]; then
+        click_beenden "$menu"
+    else
+        kill -TERM "$game"
+    fi
+    local status=0
+    wait "$game" || status=$?
+    game=
+    [ "$status" -eq 0 ] || [ "$status" -eq 143 ] || fail "$kind $picture: the game ended with status $status"
+    echo "PASS: $kind $picture: shown from its control's top left corner"
+}
 
 for entry in "${cases[@]}"; do
     IFS='|' read -r kind picture reason <<<"$entry"
@@ -89,15 +161,25 @@ for entry in "${cases[@]}"; do
         echo "SKIP: $kind: root reads a file without read permission all the same"
         continue
     fi
-    dir=$work/$kind
+    dir=$work/$kind-$picture
     mkdir "$dir"
     cp "$exe" "$dir/"
     cp -r "$gfx" "$dir/"
     spoil "$kind" "$dir/gfx/$picture"
 
-    "$dir/$(basename "$exe")" 2>"$dir/stderr" &
+    # The SVG's image lies outside gfx/: the trace shows whether anything opens it.
+    traced=()
+    if [ "$kind" = svg-file ] && command -v strace >/dev/null; then
+        traced=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+            strace -f -qq -o "$dir/trace" -e trace=open,openat,openat2)
+    fi
+    "${traced[@]}" "$dir/$(basename "$exe")" 2>"$dir/stderr" &
     game=$!
     wait_for_windows 1
+    if [ "$reason" = shown ]; then
+        expect_shown "$kind" "$picture" "$dir"
+        continue
+    fi
     if [ "$picture" = 02.gif ]; then
         click_next_bottle "$(pluffern_windows)"
     else
@@ -116,5 +198,11 @@ for entry in "${cases[@]}"; do
     wait "$game" || status=$?
     game=
     [ "$status" -eq 1 ] || fail "$kind: the program ended with status $status"
+    if [ ${#traced[@]} -gt 0 ]; then
+        grep -q "$dir/gfx/$picture" "$dir/trace" || fail "$kind: the trace shows no open of $picture"
+        if grep -F "$work/outside.gif" "$dir/trace"; then
+            fail "$kind: the game opened the file the SVG names"
+        fi
+    fi
     echo "PASS: $kind $picture: status 1, \"$reason\""
 done

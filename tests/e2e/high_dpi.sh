@@ -38,7 +38,7 @@ shoot() {
     xdotool mousemove 1590 1190   # off both windows: no entry lit
     sleep 0.5
     import -window "$menu" "$shots/menu_$scale.png"
-    click_at "$menu" $((52 * scale)) $((88 * scale))   # Start
+    click_start "$menu" "$scale"
     sleep 1
     wait_for_windows 1
     table=$(pluffern_windows)

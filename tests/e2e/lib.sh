@@ -25,11 +25,26 @@ click_at() {
     xdotool mousemove --window "$1" "$2" "$3" && sleep 0.2 && xdotool click 1
 }
 
-# The places the scripts click, in pixels of the window at scale 1.
-click_start() { click_at "$1" 52 88; }         # the start screen's "Start" entry
-click_beenden() { click_at "$1" 52 248; }      # the start screen's "Beenden" entry
-click_next_bottle() { click_at "$1" 556 296; } # the start screen's ">" arrow
-click_wuerfeln() { click_at "$1" 280 476; }    # the table's "würfeln" button
+# The table's buttons "aussagen", "würfeln" and "sehen", 65 x 25 pixels at y 464: their left
+# edges.
+aussagen_x=176
+wuerfeln_x=248
+sehen_x=320
+
+# Clicks at ($2, $3) of window $1 in pixels of the window at scale 1, on a window shown at the
+# scale $4 (1 if not given).
+click_scaled() {
+    local scale=${4:-1}
+    click_at "$1" $(($2 * scale)) $(($3 * scale))
+}
+
+# The places the scripts click; a second argument is the scale the window is shown at.
+click_start() { click_scaled "$1" 52 88 "${2:-1}"; }         # the start screen's "Start" entry
+click_beenden() { click_scaled "$1" 52 248 "${2:-1}"; }      # the start screen's "Beenden" entry
+click_next_bottle() { click_scaled "$1" 556 296 "${2:-1}"; } # the start screen's ">" arrow
+# The middle of the table's buttons.
+click_aussagen() { click_scaled "$1" $((aussagen_x + 32)) 476 "${2:-1}"; }
+click_wuerfeln() { click_scaled "$1" $((wuerfeln_x + 32)) 476 "${2:-1}"; }
 
 # Prints the colour of the pixel at window-relative ($2, $3) of window $1 as "r,g,b".
 pixel_of() {
@@ -40,11 +55,11 @@ pixel_of() {
     rm -f "$shot"
 }
 
-# Runs a copy of the game ($1) whose gfx/ lacks the picture $2, clicks window-relative
-# ($3, $4) on the start screen and checks that the program ends with a non-zero status and an
-# error on stderr naming the file.
+# Runs a copy of the game ($1) whose gfx/ lacks the picture $2, clicks on the start screen with
+# the helper $3 (click_start, say) and checks that the program ends with a non-zero status and
+# an error on stderr naming the file.
 expect_missing_picture_error() {
-    local exe=$1 picture=$2 x=$3 y=$4 dir game status=0
+    local exe=$1 picture=$2 click=$3 dir game status=0
     dir=$(mktemp -d)
     cp "$exe" "$dir/"
     cp -r "$(dirname "$exe")/gfx" "$dir/"
@@ -53,7 +68,7 @@ expect_missing_picture_error() {
     "$dir/$(basename "$exe")" 2>"$dir/stderr" &
     game=$!
     wait_for_windows 1
-    click_at "$(pluffern_windows)" "$x" "$y"
+    "$click" "$(pluffern_windows)"
     sleep 1
     xdotool key Return   # closes the error box
     wait $game || status=$?

@@ -6,11 +6,6 @@ set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 exe=$1
 
-# Button x positions in the table window; all three stand at y 464, 65 x 25 pixels.
-aussagen=176
-wuerfeln=248
-sehen=320
-
 # True when the button's caption is drawn black, i.e. the button can be clicked; a disabled
 # caption is a dark grey.
 enabled() {
@@ -26,7 +21,8 @@ enabled() {
 buttons() {
     local b out=""
     for b in aussagen wuerfeln sehen; do
-        if enabled "${!b}"; then out="$out $b"; fi
+        local x=${b}_x
+        if enabled "${!x}"; then out="$out $b"; fi
     done
     echo "${out# }"
 }
@@ -61,7 +57,7 @@ away
 [ "$(buttons)" = "wuerfeln" ] || fail "a new table offers '$(buttons)', not only würfeln"
 
 start=$(date +%s)
-click_at "$table" $((wuerfeln + 30)) 476
+click_wuerfeln "$table"
 away
 sleep 0.5
 [ "$(buttons)" = "" ] || fail "buttons '$(buttons)' can be clicked while the cup is shaken"
@@ -71,7 +67,7 @@ after_throw=$(wait_for_buttons 15 "aussagen" "wuerfeln" "wuerfeln sehen")
 if [ "$after_throw" = "aussagen" ]; then
     xdotool mousemove --window "$table" 80 474
     for _ in $(seq 20); do xdotool click 4; done   # wheel up to the first entry, "31"
-    click_at "$table" $((aussagen + 30)) 476
+    click_aussagen "$table"
     away
     sleep 1
     [ "$(buttons)" = "" ] || fail "buttons '$(buttons)' can be clicked while the opponents play"

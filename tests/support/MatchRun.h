@@ -27,7 +27,7 @@ public:
             auto time = std::make_unique<VirtualTime>();
             time->setObserver([this](std::int64_t, std::int32_t ms) {
                 waitMs = ms;
-                event(nullptr);
+                tell(nullptr);
                 waitMs = 0;
             });
             return time;
@@ -70,7 +70,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::Show && isGameWindow(watched)) {
-            event(static_cast<QWidget*>(watched));
+            tell(static_cast<QWidget*>(watched));
         }
         return false;
     }
@@ -80,7 +80,7 @@ private:
         return qobject_cast<MenuWindow*>(object) || qobject_cast<GameWindow*>(object);
     }
 
-    void event(QWidget* shown) {
+    void tell(QWidget* shown) {
         ++events;
         if (onEvent) {
             onEvent(events, shown);

@@ -1,0 +1,126 @@
+// Any bytes as a GIF. A crash, a hang or running out of memory is a finding, and so is a picture
+// taken that giflib's own complete read of the file refuses, or whose pixels differ from that
+// read's first picture.
+#include <gif_lib.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "ui/GifDecoder.h"
+
+namespace {
+
+struct Source {
+    const QByteArray& data;
+    qsizetype at = 0;
+};
+
+int readSource(GifFileType* gif, GifByteType* into, int length) {
+    auto* source = static_cast<Source*>(gif->UserData);
+    const qsizetype count = std::min<qsizetype>(source->data.size() - source->at, length);
+    std::memcpy(into, source->data.constData() + source->at, static_cast<std::size_t>(count));
+    source->at += count;
+    return static_cast<int>(count);
+}
+
+[[noreturn]] void finding(const char* what) {
+    std::fprintf(stderr, "accepted but corrupt: %s\n", what);
+    std::abort();
+}
+
+// Whether an extension block holds no sub-block at all: valid, but giflib's complete read then
+// takes the next byte for another sub-block's length and fails.
+bool hasEmptyExtension(const QByteArray& data) {
+    const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(data[at]); };
+    const auto table = [](unsigned char flags) -> qsizetype {
+        return (flags & 0x80) ? 3 << ((flags & 0x07) + 1) : 0;
+    };
+    qsizetype at = 13 + table(byte(10));
+    while (at < data.size()) {
+        const unsigned char kind = byte(at);
+        if (kind == 0x21 && at + 2 < data.size() && byte(at + 2) == 0) {
+            return true;
+        }
+        if (kind == 0x21) {
+            at += 2;
+        } else if (kind == 0x2C && at + 10 <= data.size()) {
+            at += 10 + table(byte(at + 9)) + 1;
+        } else {
+            return false;
+        }
+        while (at < data.size() && byte(at) != 0) {
+            at += byte(at) + 1;
+        }
+        ++at;
+    }
+    return false;
+}
+
+// The first picture as giflib's complete read of every block gives it, or a null image.
+QImage slurped(QByteArray data) {
+    if (!data.endsWith(';')) {
+        data.append(';');  // taken without its trailer, which the complete read needs
+    }
+    Source source{data};
+    int error = 0;
+    GifFileType* gif = DGifOpen(&source, &readSource, &error);
+    if (!gif) {
+        return {};
+    }
+    QImage image;
+    if (DGifSlurp(gif) == GIF_OK && gif->ImageCount > 0) {
+        const SavedImage& frame = gif->SavedImages[0];
+        const ColorMapObject* colours =
+            frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
+        GraphicsControlBlock control{};
+        control.TransparentColor = NO_TRANSPARENT_COLOR;
+        DGifSavedExtensionToGCB(gif, 0, &control);
+        image = QImage(gif->SWidth, gif->SHeight, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        const GifImageDesc& at = frame.ImageDesc;
+        for (int y = 0; y < at.Height && at.Top + y < image.height(); ++y) {
+            for (int x = 0; x < at.Width && at.Left + x < image.width(); ++x) {
+                const int index = frame.RasterBits[y * at.Width + x];
+                if (index == control.TransparentColor) {
+                    continue;
+                }
+                const GifColorType colour = colours && index < colours->ColorCount
+                                                ? colours->Colors[index]
+                                                : GifColorType{0, 0, 0};
+                image.setPixel(at.Left + x, at.Top + y,
+                               qRgb(colour.Red, colour.Green, colour.Blue));
+            }
+        }
+    }
+    DGifCloseFile(gif, &error);
+    return image;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    const QByteArray data(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+    const DecodedPicture decoded = decodeGif(data);
+    if (decoded.image.isNull()) {
+        if (decoded.reason.isEmpty()) {
+            finding("refused without a reason");
+        }
+        return 0;
+    }
+    if (!decoded.reason.isEmpty()) {
+        finding("a picture with a reason");
+    }
+    const QImage reference = slurped(data);
+    if (reference.isNull() && hasEmptyExtension(data)) {
+        return 0;
+    }
+    if (reference.isNull()) {
+        finding("giflib's complete read refuses it");
+    }
+    if (reference.convertToFormat(QImage::Format_ARGB32) !=
+        decoded.image.convertToFormat(QImage::Format_ARGB32)) {
+        finding("its pixels differ from giflib's complete read");
+    }
+    return 0;
+}

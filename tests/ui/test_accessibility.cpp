@@ -1,0 +1,641 @@
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "menu/HelpLabel.h"
+#include "menu/MenuEntry.h"
+#include "menu/MenuWindow.h"
+#include "support/AccessibleTree.h"
+#include "support/TableFixture.h"
+#include "ui/AccessibleNotice.h"
+
+namespace {
+
+// The stages of a match at which the table is read.
+enum Stage { creation, afterThrow, afterDrink };
+
+// What a screen reader reads of one control: role, name, value and state, "|" between them.
+QString readingOf(QWidget* control) {
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
+    if (!node) {
+        return QStringLiteral("no interface");
+    }
+    QString value;
+    if (QAccessibleValueInterface* gauge = node->valueInterface()) {
+        value = QString::number(gauge->currentValue().toDouble());
+    }
+    const QAccessible::State state = node->state();
+    QString shown = state.invisible ? QStringLiteral("hidden") : QStringLiteral("shown");
+    if (state.disabled) {
+        shown += QStringLiteral(" disabled");
+    }
+    return QStringList{roleName(node->role()), node->text(QAccessible::Name), value, shown}.join(
+        QLatin1Char('|'));
+}
+
+QWidget* control(QWidget& window, const QString& name) {
+    auto* found = window.findChild<QWidget*>(name);
+    if (!found) {
+        qFatal("no control %s", qPrintable(name));
+    }
+    return found;
+}
+
+// Throws 5 and 3 ("53"); after the drink, "65" was announced on it and uncovered, and the human
+// took the drink.
+void playTo(Table& table, Stage stage) {
+    if (stage == creation) {
+        return;
+    }
+    table.random.push(drawForFace(5));
+    table.random.push(drawForFace(3));
+    table->cmd_wuerfeln->click();
+    if (stage == afterDrink) {
+        table.random.push(0.5f);
+        table->list_w->setCurrentIndex(13);
+        table->cmd_sag->click();
+    }
+}
+
+// The accessibility events sent while it lives, each with the name of its control at the moment
+// it was sent; they are kept from the platform. Qt sends them only while a screen reader
+// listens, which needs the platform's accessibility: the offscreen platform has none.
+struct SentEvent {
+    QObject* control;
+    QAccessible::Event type;
+    QString name;
+    double value;
+};
+QList<SentEvent> sent;
+
+void recordEvent(QAccessibleEvent* event) {
+    QAccessibleInterface* node = event->accessibleInterface();
+    double value = 0;
+    if (event->type() == QAccessible::ValueChanged) {
+        value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toDouble();
+    }
+    sent.append(
+        {event->object(), event->type(), node ? node->text(QAccessible::Name) : QString(), value});
+}
+
+struct EventRecorder {
+    EventRecorder() {
+        sent.clear();
+        previous = QAccessible::installUpdateHandler(recordEvent);
+        QAccessible::setActive(true);
+    }
+    ~EventRecorder() { QAccessible::installUpdateHandler(previous); }
+    EventRecorder(const EventRecorder&) = delete;
+    EventRecorder& operator=(const EventRecorder&) = delete;
+
+    // On a listening bus Qt turns its accessibility on once the bus has answered.
+    static bool canListen() {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            return false;
+        }
+        return QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+    }
+
+    QList<SentEvent> of(QObject* control, QAccessible::Event type) const {
+        QList<SentEvent> found;
+        for (const SentEvent& event : sent) {
+            if (event.control == control && event.type == type) {
+                found << event;
+            }
+        }
+        return found;
+    }
+
+    QAccessible::UpdateHandler previous;
+};
+
+// What the window last told without moving the focus, read as a screen reader reads its tree,
+// and whether that is still shown.
+QString toldBy(QWidget& window) {
+    const QList<Notice*> notices =
+        window.findChildren<Notice*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto latest = std::max_element(
+        notices.begin(), notices.end(),
+        [](const Notice* a, const Notice* b) { return a->toldAs() < b->toldAs(); });
+    if (latest == notices.end() || (*latest)->toldAs() == 0) {
+        return QStringLiteral("nothing told");
+    }
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&window);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(*latest);
+    const int index = tree->indexOfChild(node);
+    if (index < 0 || tree->child(index) != node || node->parent()->object() != &window ||
+        node->role() != QAccessible::Notification) {
+        return QStringLiteral("a notice outside its window's tree");
+    }
+    return node->text(QAccessible::Name) +
+           (node->state().invisible ? QStringLiteral("|hidden") : QStringLiteral("|shown"));
+}
+
+bool inTree(QWidget& window, QWidget* control) {
+    QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&window);
+    for (int i = 0; i < tree->childCount(); ++i) {
+        if (tree->child(i)->object() == control) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each control of the table reads as what it is: the dice by their faces, the gauges as
+    // progress indicators at their fill in percent of the limit, the cup and the glass by name,
+    // and the human's controls enabled as the turn allows.
+    void tableReadsAsAPlayerSeesIt_data() {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("reading");
+        const auto row = [](Stage stage, const char* name, const char* reading) {
+            const char* stages[] = {"creation", "after a throw", "after a drink"};
+            QTest::addRow("%s: %s", stages[stage], name)
+                << int(stage) << QString::fromLatin1(name) << QString::fromUtf8(reading);
+        };
+        row(creation, "img_becher", "Graphic|Würfelbecher||shown");
+        row(creation, "img_kurz", "Graphic|Glas||shown");
+        row(creation, "shp_voll(0)", "ProgressBar|Pegel: Spieler 1|4|shown");
+        row(creation, "shp_voll(1)", "ProgressBar|Pegel: Ulbo|4.2|shown");
+        row(creation, "shp_voll(2)", "ProgressBar|Pegel: Wastl|4.2|shown");
+        row(creation, "shp_voll(3)", "ProgressBar|Pegel: Borro|4|shown");
+        row(creation, "img_w1", "Graphic|||hidden");
+        row(creation, "lbl_speak", "StaticText|||hidden");
+        row(creation, "lbl_playername(3)", "StaticText|Borro||shown");
+        row(creation, "list_w", "ComboBox|31||shown disabled");
+        row(creation, "cmd_wuerfeln", "Button|würfeln||shown");
+        row(creation, "cmd_sehen", "Button|sehen||shown disabled");
+        row(creation, "cmd_sag", "Button|aussagen||shown disabled");
+
+        row(afterThrow, "img_w1", "Graphic|Würfel: 5||shown");
+        row(afterThrow, "img_w2", "Graphic|Würfel: 3||shown");
+        row(afterThrow, "img_becher", "Graphic|Würfelbecher||shown");
+        row(afterThrow, "shp_voll(0)", "ProgressBar|Pegel: Spieler 1|4|shown");
+        row(afterThrow, "list_w", "ComboBox|53||shown");
+        row(afterThrow, "cmd_wuerfeln", "Button|würfeln||shown disabled");
+        row(afterThrow, "cmd_sehen", "Button|sehen||shown disabled");
+        row(afterThrow, "cmd_sag", "Button|aussagen||shown");
+
+        // 100 + (100 - 40) x 3 = 280 of 2500 twips.
+        row(afterDrink, "shp_voll(0)", "ProgressBar|Pegel: Spieler 1|11.2|shown");
+        row(afterDrink, "shp_voll(1)", "ProgressBar|Pegel: Ulbo|4.2|shown");
+        row(afterDrink, "img_w1", "Graphic|Würfel: 5||hidden");
+        row(afterDrink, "img_kurz", "Graphic|Glas||shown");
+        row(afterDrink, "lbl_aussage(0)", "StaticText|||shown");
+        row(afterDrink, "list_w", "ComboBox|65||shown disabled");
+        row(afterDrink, "cmd_wuerfeln", "Button|würfeln||shown");
+        row(afterDrink, "cmd_sag", "Button|aussagen||shown disabled");
+    }
+    void tableReadsAsAPlayerSeesIt() {
+        QFETCH(int, stage);
+        QFETCH(QString, control);
+        QFETCH(QString, reading);
+        Table table;
+        table->show();
+        playTo(table, static_cast<Stage>(stage));
+        QCOMPARE(readingOf(::control(*table, control)), reading);
+    }
+
+    // A full gauge reads full, also when the last drink overshot its frame.
+    void aGaugeReadsItsFillUpToFull_data() {
+        QTest::addColumn<float>("length");
+        QTest::addColumn<double>("value");
+        QTest::newRow("empty") << 0.0f << 0.0;
+        QTest::newRow("half") << 1250.0f << 50.0;
+        QTest::newRow("one twip short") << 2499.0f << 99.96;
+        QTest::newRow("full") << 2500.0f << 100.0;
+        QTest::newRow("overshot") << 2900.0f << 100.0;
+    }
+    void aGaugeReadsItsFillUpToFull() {
+        QFETCH(float, length);
+        QFETCH(double, value);
+        Table table;
+        table->setGaugeLength(2, length);
+        QAccessibleValueInterface* gauge =
+            QAccessible::queryAccessibleInterface(table->shp_voll[2])->valueInterface();
+        QVERIFY(gauge);
+        QCOMPARE(gauge->currentValue().toDouble(), value);
+        QCOMPARE(gauge->maximumValue().toDouble(), 100.0);
+        QCOMPARE(gauge->minimumValue().toDouble(), 0.0);
+    }
+
+    // While a line shows, the speech label reads it and says whose bubble it stands in; then it
+    // is hidden again.
+    void linesAreReadWhileTheyShow_data() {
+        QTest::addColumn<int>("bubble");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<QString>("speaker");
+        QTest::newRow("left") << 0 << QStringLiteral("Mist! Alles klar!") << 1
+                              << QStringLiteral("Ulbo sagt");
+        QTest::newRow("middle, twice")
+            << 1 << QStringLiteral("Prost!") << 2 << QStringLiteral("Wastl sagt");
+        QTest::newRow("right") << 2 << QStringLiteral("Ich hatte recht!") << 1
+                               << QStringLiteral("Borro sagt");
+    }
+    void linesAreReadWhileTheyShow() {
+        QFETCH(int, bubble);
+        QFETCH(QString, line);
+        QFETCH(int, times);
+        QFETCH(QString, speaker);
+        Table table;
+        table->show();
+        QStringList whileShown;
+        table.onWait = [&](int) {
+            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(table->lbl_speak);
+            whileShown << readingOf(table->lbl_speak) + '|' + node->text(QAccessible::Description);
+        };
+        for (int i = 0; i < times; ++i) {
+            table->sprechen(line.toStdString(), static_cast<std::int16_t>(bubble), 300);
+        }
+        const QString shown = "StaticText|" + line + "||shown|" + speaker;
+        QCOMPARE(whileShown, QStringList(times, shown));
+        QCOMPARE(readingOf(table->lbl_speak), "StaticText|" + line + "||hidden");
+    }
+
+    // Every line is announced as it comes up, also the same line said again; the name sent is
+    // the new line.
+    void linesAreAnnounced_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("two lines")
+            << QStringList{QStringLiteral("Oh nein! Pluffer! Wir müssen alle einen trinken!"),
+                           QStringLiteral("Prost!")};
+        QTest::newRow("the same line twice")
+            << QStringList{QStringLiteral("Prost!"), QStringLiteral("Prost!")};
+    }
+    void linesAreAnnounced() {
+        QFETCH(QStringList, lines);
+        Table table;
+        table->show();
+        EventRecorder recorder;
+        if (!EventRecorder::canListen()) {
+            QSKIP("no platform accessibility here; e2e_screen_reader runs this on a listening bus");
+        }
+        qsizetype before = 0;
+        QStringList told;
+        for (const QString& line : lines) {
+            table->sprechen(line.toStdString(), 1, 300);
+            const QList<SentEvent> names = recorder.of(table->lbl_speak, QAccessible::NameChanged);
+            QVERIFY2(names.size() > before, qPrintable(line));
+            QCOMPARE(names.last().name, line);
+            before = names.size();
+            told << QStringLiteral("Wastl: ") + line;
+        }
+        // Each line comes up afresh as a notification with its speaker: a screen reader voices
+        // a notification as it is shown, also the same line again.
+        QStringList shown;
+        for (const SentEvent& event : sent) {
+            if (event.type == QAccessible::ObjectShow &&
+                QAccessible::queryAccessibleInterface(event.control)->role() ==
+                    QAccessible::Notification) {
+                shown << event.name;
+            }
+        }
+        QCOMPARE(shown, told);
+    }
+
+    // A line, a throw and a drink are told at once, wherever the focus is: the line with the
+    // name of the opponent its bubble points to, the throw by both dice, a drink by the
+    // drinker's name and the new fill in whole percent, rounded down. A defeat is told by its
+    // line.
+    void theTableTellsWhatHappens_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("nothing yet") << QString() << QStringLiteral("nothing told");
+        QTest::newRow("a line of the left opponent")
+            << QStringLiteral("line 0") << QStringLiteral("Ulbo: Mist! Alles klar!|shown");
+        QTest::newRow("a line of the right opponent")
+            << QStringLiteral("line 2") << QStringLiteral("Borro: Mist! Alles klar!|shown");
+        QTest::newRow("a throw") << QStringLiteral("throw")
+                                 << QString::fromUtf8("Würfel: 5 und 3|shown");
+        // 100 + (100 - 40) x 3 = 280 of 2500 twips: 11.2 %.
+        QTest::newRow("the human's drink")
+            << QStringLiteral("uncovered") << QStringLiteral("Spieler 1: 11 Prozent|shown");
+        // 100 + (100 - 55) x 3 = 235 of 2500 twips: 9.4 %.
+        QTest::newRow("an opponent's drink")
+            << QStringLiteral("drink 3") << QStringLiteral("Borro: 9 Prozent|shown");
+        // 2490 + 135 = 2625 twips: full. Ulbo lost; the middle bubble says so.
+        QTest::newRow("a defeat") << QStringLiteral("defeat 1")
+                                  << QStringLiteral("Wastl: Du hast verloren Ulbo|shown");
+        // Told with no wait between them, the drink and the defeat both stay to be read.
+        QTest::newRow("the drink before a defeat") << QStringLiteral("defeat 1, the one before")
+                                                   << QStringLiteral("Ulbo: 100 Prozent|shown");
+    }
+    void theTableTellsWhatHappens() {
+        QFETCH(QString, what);
+        QFETCH(QString, told);
+        Table table;
+        table->show();
+        if (what.startsWith(QLatin1String("line"))) {
+            const auto bubble = static_cast<std::int16_t>(what.back().digitValue());
+            table->sprechen("Mist! Alles klar!", bubble, 300);
+        } else if (what == QLatin1String("throw")) {
+            playTo(table, afterThrow);
+        } else if (what == QLatin1String("uncovered")) {
+            playTo(table, afterDrink);
+        } else if (what == QLatin1String("drink 3")) {
+            table->handle([&] { table->runde().strafe_trinken(3); });
+        } else if (what.startsWith(QLatin1String("defeat 1"))) {
+            table->setGaugeLength(1, 2490);
+            table->handle([&] { table->runde().strafe_trinken(1); });
+        }
+        QVERIFY(table.window);
+        if (what.endsWith(QLatin1String("the one before"))) {
+            QList<Notice*> notices = table->findChildren<Notice*>();
+            QCOMPARE(notices.size(), 2);
+            std::sort(notices.begin(), notices.end(),
+                      [](const Notice* a, const Notice* b) { return a->toldAs() < b->toldAs(); });
+            QCOMPARE(notices[0]->text() + QStringLiteral("|shown"), told);
+            QVERIFY(notices[0]->isShown());
+            return;
+        }
+        QCOMPARE(toldBy(*table), told);
+    }
+
+    // A drink tells the screen reader the drinker's new fill.
+    void aDrinkSendsTheNewFill() {
+        Table table;
+        table->show();
+        EventRecorder recorder;
+        if (!EventRecorder::canListen()) {
+            QSKIP("no platform accessibility here; e2e_screen_reader runs this on a listening bus");
+        }
+        table->handle([&] { table->runde().strafe_trinken(3); });
+        QList<double> values;
+        for (const SentEvent& event : recorder.of(table->shp_voll[3], QAccessible::ValueChanged)) {
+            values << event.value;
+        }
+        // 100 + (100 - 55) x 3 = 235 of 2500 twips.
+        QCOMPARE(values, QList<double>{9.4});
+        for (const SentEvent& event : sent) {
+            QVERIFY(event.type != QAccessible::ValueChanged || event.control == table->shp_voll[3]);
+        }
+    }
+
+    // The scene, the bubbles, the coaster and the gauges' frames tell nothing: they are left out
+    // of the tree, which keeps every other control, also a hidden one. A point on the scene
+    // hits nothing, a point on the cup the cup.
+    void tableTreeLeavesOutThePictures_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("read");
+        for (const char* left :
+             {"img_left", "img_middle", "img_right", "img_pils", "img_speakl(0)", "img_speakl(1)",
+              "img_speakl(2)", "shp_rand(0)", "shp_rand(1)", "shp_rand(2)", "shp_rand(3)"}) {
+            QTest::newRow(left) << QString::fromLatin1(left) << false;
+        }
+        for (const char* kept : {"img_becher", "img_kurz", "img_w1", "img_w2", "shp_voll(0)",
+                                 "lbl_speak", "lbl_aussage(1)", "lbl_playername(0)", "list_w",
+                                 "cmd_wuerfeln", "cmd_sehen", "cmd_sag"}) {
+            QTest::newRow(kept) << QString::fromLatin1(kept) << true;
+        }
+    }
+    void tableTreeLeavesOutThePictures() {
+        QFETCH(QString, control);
+        QFETCH(bool, read);
+        Table table;
+        table->show();
+        QVERIFY(QTest::qWaitForWindowExposed(table.window));
+        QWidget* widget = ::control(*table, control);
+        QCOMPARE(inTree(*table, widget), read);
+
+        QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(table.window);
+        QCOMPARE(tree->indexOfChild(QAccessible::queryAccessibleInterface(widget)) >= 0, read);
+        for (int i = 0; i < tree->childCount(); ++i) {
+            QCOMPARE(tree->indexOfChild(tree->child(i)), i);
+        }
+        const QPoint scene = table->mapToGlobal(QPoint(30, 30));
+        QCOMPARE(tree->childAt(scene.x(), scene.y()), nullptr);
+        const QPoint cup = table->mapToGlobal(table->img_becher->geometry().center());
+        QAccessibleInterface* hit = tree->childAt(cup.x(), cup.y());
+        QVERIFY(hit);
+        QCOMPARE(hit->object(), table->img_becher);
+    }
+
+    // The table after a throw as a screen reader reads it, printed for the record. Every control
+    // it reads has a name or a description.
+    void tableTreeAfterAThrow() {
+        Table table;
+        table->show();
+        playTo(table, afterThrow);
+        const QStringList tree = accessibleTree(table.window, false);
+        for (const QString& line : tree) {
+            qInfo().noquote() << line;
+        }
+        const std::function<void(QAccessibleInterface*)> check = [&](QAccessibleInterface* node) {
+            if (node->state().invisible) {
+                return;
+            }
+            QVERIFY2(!node->text(QAccessible::Name).isEmpty() ||
+                         !node->text(QAccessible::Description).isEmpty(),
+                     qPrintable(describe(node)));
+            for (int i = 0; i < node->childCount(); ++i) {
+                check(node->child(i));
+            }
+        };
+        check(QAccessible::queryAccessibleInterface(table.window));
+        QVERIFY(tree.contains(QString::fromUtf8("  Graphic \"Würfel: 5\"")));
+    }
+
+    // The start screen's controls read by their captions: the name fields after their labels,
+    // the bottle by its number, the menu entries as buttons.
+    void startScreenReads_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("reading");
+        const auto row = [](const char* name, const char* reading) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(reading);
+        };
+        row("txt_spieler(0)", "EditableText|Dein Name:||shown");
+        row("txt_spieler(3)", "EditableText|Gegner 3:||shown");
+        row("op_skill(1)", "RadioButton|Mittel||shown");
+        row("cmd_next(1)", "Button|>||shown");
+        row("pic_alk", "Graphic|Flasche 1||shown");
+        row("lbl_menu(0)", "Button|Start||shown");
+        row("lbl_menu(4)", "Button|Menü||shown");
+        row("lbl_menu(1)", "Button|Hilfe||shown");
+        row("lbl_menu(2)", "Button|Info||shown");
+        row("lbl_menu(3)", "Button|Beenden||shown");
+        row("lbl_sonstiges", "StaticText|||hidden");
+    }
+    void startScreenReads() {
+        QFETCH(QString, control);
+        QFETCH(QString, reading);
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        menu.show();
+        QCOMPARE(readingOf(::control(menu, control)), reading);
+    }
+
+    // A name field reads its whole text, in one run of attributes: a screen reader reads the
+    // field's line by that run. Text a screen reader puts in keeps the field's limit.
+    void aNameFieldReadsItsWholeText_data() {
+        QTest::addColumn<int>("seat");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the first field as it opens")
+            << 0 << QString() << QStringLiteral("Spieler 1");
+        QTest::newRow("an opponent's field") << 3 << QString() << QStringLiteral("Borro");
+        QTest::newRow("emptied") << 1 << QStringLiteral("") << QString();
+        QTest::newRow("longer than the limit")
+            << 2 << QStringLiteral("Ein Name mit mehr als zweiundzwanzig Zeichen")
+            << QStringLiteral("Ein Name mit mehr als ");
+    }
+    void aNameFieldReadsItsWholeText() {
+        QFETCH(int, seat);
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        menu.show();
+        QLineEdit* field = menu.txt_spieler[static_cast<std::size_t>(seat)];
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(field);
+        QAccessibleTextInterface* reading = node->textInterface();
+        QVERIFY(reading);
+        if (!typed.isNull()) {
+            QAccessibleEditableTextInterface* editing = node->editableTextInterface();
+            QVERIFY(editing);
+            editing->replaceText(0, reading->characterCount(), typed);
+        }
+        QCOMPARE(field->text(), text);
+        const int count = static_cast<int>(text.size());
+        QCOMPARE(reading->characterCount(), count);
+        QCOMPARE(reading->text(0, count), text);
+        QCOMPARE(node->text(QAccessible::Value), text);
+        for (const int offset : {0, count / 2, std::max(0, count - 1)}) {
+            int start = -1;
+            int end = -1;
+            reading->attributes(offset, &start, &end);
+            QCOMPARE(std::make_pair(start, end), std::make_pair(0, count));
+        }
+        QVERIFY(node->state().editable);
+    }
+
+    // What comes up in a view is told at once: the help text, the web address, the next
+    // bottle. The options and the arrows lie over their frames and are read with their captions.
+    void theStartScreenTellsWhatItShows_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("Hilfe") << QStringLiteral("Hilfe") << QStringLiteral("lbl_sonstiges");
+        QTest::newRow("Info") << QStringLiteral("Info") << QStringLiteral("lbl_info");
+        QTest::newRow(">") << QStringLiteral(">") << QStringLiteral("Flasche 2");
+        QTest::newRow("<") << QStringLiteral("<") << QStringLiteral("Flasche 4");
+    }
+    void theStartScreenTellsWhatItShows() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, told);
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        menu.show();
+        QCOMPARE(toldBy(menu), QStringLiteral("nothing told"));
+        if (chosen == QLatin1String("Hilfe")) {
+            menu.lbl_menu_Click(1);
+        } else if (chosen == QLatin1String("Info")) {
+            menu.lbl_menu_Click(2);
+        } else {
+            menu.cmd_next[chosen == QLatin1String(">") ? 1 : 0]->click();
+        }
+        if (auto* label = menu.findChild<QLabel*>(told)) {
+            QVERIFY(!label->text().isEmpty());
+            told = label->text();
+        }
+        QCOMPARE(toldBy(menu), told + QStringLiteral("|shown"));
+        const QString skill = QStringLiteral("Schwierigkeitsgrad");
+        const QString drink = QString::fromUtf8("Getränk");
+        const std::array<std::pair<QWidget*, QString>, 4> overFrames{{{menu.op_skill[0], skill},
+                                                                      {menu.op_skill[2], skill},
+                                                                      {menu.cmd_next[0], drink},
+                                                                      {menu.cmd_next[1], drink}}};
+        for (const auto& [control, frame] : overFrames) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description),
+                     frame);
+        }
+    }
+
+    // The arrows change the bottle the screen reader names.
+    void theBottleIsNamedByItsNumber() {
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        menu.show();
+        for (const int bottle : {2, 3, 4, 1}) {
+            menu.cmd_next[1]->click();
+            QCOMPARE(readingOf(menu.pic_alk),
+                     QStringLiteral("Graphic|Flasche %1||shown").arg(bottle));
+        }
+        menu.cmd_next[0]->click();
+        QCOMPARE(readingOf(menu.pic_alk), QStringLiteral("Graphic|Flasche 4||shown"));
+    }
+
+    // A screen reader presses an entry as a click chooses it; Tab reaches it.
+    void entriesArePressedLikeButtons_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("shows");
+        QTest::newRow("Hilfe") << 1 << QStringLiteral("lbl_sonstiges");
+        QTest::newRow("Info") << 2 << QStringLiteral("lbl_info");
+        QTest::newRow("Menü") << 4 << QStringLiteral("txt_spieler(0)");
+    }
+    void entriesArePressedLikeButtons() {
+        QFETCH(int, entry);
+        QFETCH(QString, shows);
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        menu.show();
+        if (entry == 4) {
+            menu.lbl_menu_Click(1);
+        }
+        QAccessibleInterface* node =
+            QAccessible::queryAccessibleInterface(menu.lbl_menu[static_cast<std::size_t>(entry)]);
+        QVERIFY(node->state().focusable);
+        QAccessibleActionInterface* actions = node->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(!::control(menu, shows)->isVisible() || entry == 4);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(::control(menu, shows)->isVisible());
+    }
+
+    // Pressing Start writes the settings and hands over to the table, as a click does.
+    void pressingStartStartsTheMatch() {
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        QSignalSpy started(&menu, &MenuWindow::startChosen);
+        menu.txt_spieler[1]->setText(QStringLiteral("Olga"));
+        QAccessible::queryAccessibleInterface(menu.lbl_menu[0])
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(vari.spieler_name[1], std::string("Olga"));
+    }
+
+    // The logos, the banner, the bars and the lines tell nothing and are left out of the tree.
+    void startScreenTreeLeavesOutTheDrawings_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("read");
+        for (const char* left : {"Image1", "img_info", "shp_pluffern", "shp_menu(0)", "shp_menu(3)",
+                                 "Line(0)", "Line(4)"}) {
+            QTest::newRow(left) << QString::fromLatin1(left) << false;
+        }
+        for (const char* kept : {"lbl_pluffern", "lbl_menu(0)", "lbl_info", "pic_alk",
+                                 "txt_spieler(0)", "frame_skill", "Label1"}) {
+            QTest::newRow(kept) << QString::fromLatin1(kept) << true;
+        }
+    }
+    void startScreenTreeLeavesOutTheDrawings() {
+        QFETCH(QString, control);
+        QFETCH(bool, read);
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        menu.show();
+        QCOMPARE(inTree(menu, ::control(menu, control)), read);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "test_accessibility.moc"

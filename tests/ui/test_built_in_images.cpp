@@ -1,0 +1,90 @@
+// The pictures built into the program are decoded once and kept; those in gfx/ are read at every
+// need, so that a file changed or removed meanwhile is seen.
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include "ui/BuiltInImages.h"
+#include "ui/PictureFiles.h"
+
+namespace {
+
+// A decoder that counts its reads and, while `failing`, throws; each path gives a picture of its
+// own.
+int reads = 0;
+bool failing = false;
+
+QImage countedDecode(const QString& path) {
+    ++reads;
+    if (failing) {
+        throw PictureError(path, QStringLiteral("kaputt"));
+    }
+    QImage image(QSize(3, 2), QImage::Format_RGB32);
+    image.fill(qHash(path));
+    return image;
+}
+
+}  // namespace
+
+class BuiltInImagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A picture asked for again is the kept one; another path or a read that failed is read
+    // afresh.
+    void eachPictureIsReadOnce() {
+        const struct {
+            const char* step;
+            const char* path;
+            bool fails;
+            int readsAfter;
+        } steps[] = {
+            {"first", ":/kept/a.png", false, 1},
+            {"again", ":/kept/a.png", false, 1},
+            {"another path", ":/kept/b.png", false, 2},
+            {"that path again", ":/kept/b.png", false, 2},
+            {"a failed read", ":/kept/c.png", true, 3},
+            {"after the failure", ":/kept/c.png", false, 4},
+            {"kept through another's failure", ":/kept/a.png", false, 4},
+        };
+        reads = 0;
+        for (const auto& step : steps) {
+            failing = step.fails;
+            const QString path = QString::fromLatin1(step.path);
+            try {
+                const QImage image = BuiltInImages::image(path, &countedDecode);
+                QVERIFY2(!step.fails, step.step);
+                failing = false;
+                const int before = reads;
+                QVERIFY2(image == countedDecode(path), step.step);
+                reads = before;
+            } catch (const PictureError&) {
+                QVERIFY2(step.fails, step.step);
+            }
+            QVERIFY2(reads == step.readsAfter,
+                     qPrintable(QStringLiteral("%1: %2 reads").arg(step.step).arg(reads)));
+        }
+        failing = false;
+    }
+
+    // A built-in picture asked for twice is one picture in memory; a file of gfx/ changed
+    // between two reads is read anew.
+    void onlyBuiltInPicturesAreKept() {
+        const QString cup = builtInPath(QStringLiteral("cup.png"));
+        QCOMPARE(decodePicture(cup).cacheKey(), decodePicture(cup).cacheKey());
+
+        const QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("w1.gif"));
+        QVERIFY(QFile::copy(gfxPath(QStringLiteral("w1.gif")), path));
+        const QImage first = decodePicture(path);
+        QVERIFY(first == decodePicture(gfxPath(QStringLiteral("w1.gif"))));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::copy(gfxPath(QStringLiteral("w2.gif")), path));
+        const QImage second = decodePicture(path);
+        QVERIFY(second == decodePicture(gfxPath(QStringLiteral("w2.gif"))));
+        QVERIFY(second != first);
+    }
+};
+
+QTEST_MAIN(BuiltInImagesTest)
+#include "test_built_in_images.moc"

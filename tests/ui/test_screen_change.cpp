@@ -1,0 +1,107 @@
+// Runs on two screens, of device pixel ratio 1 and 2 (support/two_screens.json): a window moved
+// from one to the other chooses its pictures again, for the ratio of the screen it is now on.
+#include <QtTest>
+
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include "game/table/GameWindow.h"
+#include "menu/MenuWindow.h"
+#include "model/GlobaleVari.h"
+#include "support/MatchSetup.h"
+#include "support/TableFixture.h"
+#include "ui/Picture.h"
+#include "ui/PictureFiles.h"
+
+namespace {
+
+QString with2x(const QString& path) {
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
+QImage pixels(const QImage& image) {
+    QImage copy = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    copy.setDevicePixelRatio(1.0);
+    return copy;
+}
+
+struct Shown {
+    const char* name;
+    const Picture* picture;
+    QString path;
+};
+
+void moveTo(QWidget& window, int screen) {
+    window.windowHandle()->setScreen(QGuiApplication::screens().at(screen));
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+class ScreenChangeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        QCOMPARE(screens.size(), 2);
+        QCOMPARE(screens[0]->devicePixelRatio(), 1.0);
+        QCOMPARE(screens[1]->devicePixelRatio(), 2.0);
+    }
+
+    // Every picture shown, read from gfx/ or built in, comes from its 2x file on the screen of
+    // ratio 2 and from its 1x file back on the other.
+    void picturesAreChosenAgainOnAScreenOfAnotherRatio() {
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        Table table{matchSettings(Difficulty::medium, 2)};
+        menu.cmd_next[1]->click();
+        table->wuerfel_zeigen(3, 5);
+        menu.show();
+        table->show();
+        const QString images = QStringLiteral(":/images/");
+        const QVector<Shown> shown{
+            {"bottle", menu.pic_alk, gfxPath("02.gif")},
+            {"logo", menu.Image1, images + "logo_small.png"},
+            {"left opponent", table->img_left, images + "table_left.png"},
+            {"cup", table->img_becher, images + "cup.png"},
+            {"glass", table->img_kurz, gfxPath("g2.gif")},
+            {"coaster", table->img_pils, images + "coaster.png"},
+            {"first die", table->img_w1, gfxPath("w3.gif")},
+        };
+        for (const int screen : {1, 0, 1}) {
+            moveTo(menu, screen);
+            moveTo(*table, screen);
+            const qreal ratio = screen == 1 ? 2.0 : 1.0;
+            for (const Shown& picture : shown) {
+                const QImage file(ratio == 2.0 ? with2x(picture.path) : picture.path);
+                QVERIFY2(!file.isNull(), picture.name);
+                QCOMPARE(picture.picture->devicePixelRatioF(), ratio);
+                QCOMPARE(picture.picture->picture().devicePixelRatio(), ratio);
+                QVERIFY2(
+                    pixels(picture.picture->picture().toImage()) == pixels(file),
+                    qPrintable(QStringLiteral("%1 on screen %2").arg(picture.name).arg(screen)));
+            }
+        }
+    }
+
+    // A picture hidden while its window moves is chosen again as it is shown.
+    void aHiddenPictureIsChosenAgainWhenShown() {
+        Table table;
+        table->wuerfel_zeigen(6, 2);
+        table->show();
+        moveTo(*table, 0);
+        table->img_w2->hide();
+        moveTo(*table, 1);
+        QCOMPARE(table->img_w2->picture().devicePixelRatio(), 1.0);
+        table->img_w2->show();
+        QCOMPARE(table->img_w2->picture().devicePixelRatio(), 2.0);
+        QVERIFY(pixels(table->img_w2->picture().toImage()) ==
+                pixels(QImage(with2x(gfxPath("w2.gif")))));
+    }
+};
+
+QTEST_MAIN(ScreenChangeTest)
+#include "test_screen_change.moc"
