@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "game/speech/Warten.h"
+#include "game/speech/Waiter.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "app/Navigator.h"
 #include "bench/BusyWaiter.h"
 #include "bench/FirstFrame.h"
-#include "game/speech/Warten.h"
+#include "game/speech/Waiter.h"
 #include "game/table/GameWindow.h"
 #include "menu/MenuWindow.h"
 #include "model/Dice.h"

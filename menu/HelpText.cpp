@@ -4,7 +4,7 @@
 
 #include "menu/About.h"
 
-QString hilfeText() {
+QString helpText() {
     const QStringList lines{
         QStringLiteral("Hilfe"),
         QString(128, QLatin1Char('-')),

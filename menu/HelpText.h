@@ -3,4 +3,4 @@
 #include <QString>
 
 // The help text of the start screen: its lines joined by a lone carriage return.
-QString hilfeText();
+QString helpText();

@@ -44,11 +44,11 @@ QColor windowText() {
 }
 
 // The column reads Start, Menü, Hilfe, Info, Beenden; an entry's index is its identity.
-struct Entry {
+struct EntryPlace {
     float top;
     const char* caption;
 };
-constexpr std::array<Entry, 5> entries{{
+constexpr std::array<EntryPlace, 5> entries{{
     {1200, "Start"},
     {2400, "Hilfe"},
     {3000, "Info"},
@@ -279,8 +279,8 @@ void MenuWindow::buildWindowedControls() {
     QWidget* previous = txt_spieler[0];
     for (QWidget* next : std::initializer_list<QWidget*>{
              txt_spieler[1], txt_spieler[2], txt_spieler[3], op_skill[0], op_skill[1], op_skill[2],
-             cmd_next[0], cmd_next[1], lbl_menu[0], lbl_menu[4], lbl_menu[1], lbl_menu[2],
-             lbl_menu[3]}) {
+             cmd_next[0], cmd_next[1], lbl_menu[entryStart], lbl_menu[entryMenu],
+             lbl_menu[entryHelp], lbl_menu[entryInfo], lbl_menu[entryQuit]}) {
         setTabOrder(previous, next);
         previous = next;
     }
@@ -369,7 +369,7 @@ void MenuWindow::keyReleaseEvent(QKeyEvent* event) {
     startKeyDown_ = 0;
     // Started from the keyboard, the table marks its focus from the start.
     setAttribute(Qt::WA_KeyboardFocusChange);
-    guarded([&] { lbl_menu_Click(0); });
+    guarded([&] { lbl_menu_Click(entryStart); });
 }
 
 bool MenuWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -413,18 +413,18 @@ void MenuWindow::nameBottle() {
 
 void MenuWindow::lbl_menu_Click(std::int16_t index) {
     switch (index) {
-        case 0:
-            starten();
+        case entryStart:
+            startMatch();
             break;
-        case 1:
+        case entryHelp:
             einstellungen_verstecken();
             lbl_info->hide();
             img_info->hide();
             lbl_sonstiges->show();
-            lbl_sonstiges->setCaption(hilfeText());
+            lbl_sonstiges->setCaption(helpText());
             announce(lbl_sonstiges, lbl_sonstiges->text());
             break;
-        case 2:
+        case entryInfo:
             einstellungen_verstecken();
             lbl_sonstiges->hide();
             lbl_info->show();
@@ -434,10 +434,10 @@ void MenuWindow::lbl_menu_Click(std::int16_t index) {
             img_info->show();
             announce(lbl_info, lbl_info->text());
             break;
-        case 3:
-            beenden();
+        case entryQuit:
+            quit();
             break;
-        case 4:
+        case entryMenu:
             einstellungen_zeigen();
             lbl_sonstiges->hide();
             lbl_info->hide();
@@ -448,7 +448,7 @@ void MenuWindow::lbl_menu_Click(std::int16_t index) {
     }
 }
 
-void MenuWindow::starten() {
+void MenuWindow::startMatch() {
     std::array<std::string, 4> names;
     for (std::size_t seat = 0; seat < names.size(); ++seat) {
         names[seat] = takenName(txt_spieler[seat]->text()).toStdString();
@@ -460,7 +460,7 @@ void MenuWindow::starten() {
     emit startChosen();
 }
 
-void MenuWindow::beenden() {
+void MenuWindow::quit() {
     close();
     QCoreApplication::exit(0);
 }

@@ -28,6 +28,9 @@ public:
     // The number of the bottle on show, 1..4.
     std::int16_t auswahl = 1;
 
+    // The menu's entries by index, as lbl_menu and shp_menu hold them.
+    enum Entry : std::int16_t { entryStart, entryHelp, entryInfo, entryQuit, entryMenu };
+
     void cmd_next_Click(std::int16_t index);
     void lbl_menu_Click(std::int16_t index);
     void lbl_menu_MouseMove(std::int16_t index);
@@ -81,8 +84,8 @@ private:
     // Screen readers name the bottle on show by its number.
     void nameBottle();
 
-    void starten();
-    void beenden();
+    void startMatch();
+    void quit();
 
     GlobaleVari& vari_;
     QButtonGroup* skillGroup_ = nullptr;

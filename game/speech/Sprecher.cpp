@@ -1,6 +1,6 @@
 #include "game/speech/Sprecher.h"
 
-#include "game/speech/Warten.h"
+#include "game/speech/Waiter.h"
 #include "model/IsolatedName.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
@@ -25,7 +25,7 @@ void Sprecher::sprechen(const QString& text, std::int16_t bubble, std::int32_t m
     shown.show();
     text_.show();
     text_.setCaption(text);
-    // Said again, a line is news too.
+    // A line said twice in a row is announced twice: the name did not change the second time.
     announceName(&text_);
     announce(&text_, speaker + QStringLiteral(": ") + heard);
     waiter_.warten(ms);

@@ -1,6 +1,6 @@
 #include "game/table/Becher.h"
 
-#include "game/speech/Warten.h"
+#include "game/speech/Waiter.h"
 #include "game/table/Motion.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"

@@ -11,7 +11,7 @@
 
 #include "game/rules/Seats.h"
 #include "game/speech/Sprecher.h"
-#include "game/speech/Warten.h"
+#include "game/speech/Waiter.h"
 #include "game/table/Becher.h"
 #include "game/table/ClaimList.h"
 #include "game/table/TrinkAnimation.h"

@@ -1,6 +1,6 @@
 #include "game/table/Motion.h"
 
-#include "game/speech/Warten.h"
+#include "game/speech/Waiter.h"
 #include "model/Dice.h"
 #include "model/Int16.h"
 #include "ui/Picture.h"

@@ -1,7 +1,7 @@
 #include "game/table/TrinkAnimation.h"
 
 #include "game/rules/Seats.h"
-#include "game/speech/Warten.h"
+#include "game/speech/Waiter.h"
 #include "game/table/Becher.h"
 #include "game/table/Motion.h"
 #include "ui/Picture.h"

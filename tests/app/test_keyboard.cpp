@@ -28,7 +28,9 @@
 namespace {
 
 // Entry indexes by caption.
-constexpr std::size_t start = 0, hilfe = 1, info = 2, beenden = 3, menue = 4;
+constexpr std::size_t start = MenuWindow::entryStart, hilfe = MenuWindow::entryHelp,
+                      info = MenuWindow::entryInfo, beenden = MenuWindow::entryQuit,
+                      menue = MenuWindow::entryMenu;
 
 // A key pressed and let go as the window system delivers it: to the focused control of the
 // window, and on to its parents while nobody takes it. The window system stamps key events in

@@ -11,7 +11,7 @@
 #include "support/FatalErrors.h"
 #include "support/GfxCopy.h"
 #include "support/MatchRun.h"
-#include "support/MatchWatch.h"
+#include "support/Watch.h"
 
 namespace {
 

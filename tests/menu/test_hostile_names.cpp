@@ -8,7 +8,7 @@
 #include "menu/MenuWindow.h"
 #include "model/GlobaleVari.h"
 #include "support/Isolated.h"
-#include "support/TableFixture.h"
+#include "support/Table.h"
 
 namespace {
 

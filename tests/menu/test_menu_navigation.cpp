@@ -9,7 +9,7 @@
 
 #include "app/Application.h"
 #include "app/Navigator.h"
-#include "game/speech/Warten.h"
+#include "game/speech/Waiter.h"
 #include "menu/HelpLabel.h"
 #include "menu/MenuEntry.h"
 #include "model/GlobaleVari.h"
@@ -31,7 +31,9 @@ const QColor underPointer(153, 153, 255);
 const QColor windowColour(102, 102, 204);
 
 // Entry indexes by caption.
-constexpr std::int16_t start = 0, hilfe = 1, info = 2, beenden = 3, menue = 4;
+constexpr std::int16_t start = MenuWindow::entryStart, hilfe = MenuWindow::entryHelp,
+                       info = MenuWindow::entryInfo, beenden = MenuWindow::entryQuit,
+                       menue = MenuWindow::entryMenu;
 
 // A start screen on show, driven through the window system like a real pointer: every move and
 // click is hit-tested by Qt, so it reaches whatever widget lies under the point.

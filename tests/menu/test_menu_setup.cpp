@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "app/Navigator.h"
-#include "game/speech/Warten.h"
+#include "game/speech/Waiter.h"
 #include "menu/MenuEntry.h"
 #include "model/GlobaleVari.h"
 #include "support/FatalErrors.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "game/speech/Warten.h"
+#include "game/speech/Waiter.h"
 
 // A Waiter for tests: a wait sleeps not at all, it only moves a virtual millisecond clock on.
 // Processes no events, so a whole match runs in milliseconds.

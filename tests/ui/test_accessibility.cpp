@@ -9,7 +9,7 @@
 #include "menu/MenuEntry.h"
 #include "menu/MenuWindow.h"
 #include "support/AccessibleTree.h"
-#include "support/TableFixture.h"
+#include "support/Table.h"
 #include "ui/AccessibleNotice.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "menu/MenuWindow.h"
 #include "support/FatalErrors.h"
 #include "support/GfxCopy.h"
-#include "support/TableFixture.h"
+#include "support/Table.h"
 #include "support/Windows.h"
 #include "ui/SharpPictures.h"
 

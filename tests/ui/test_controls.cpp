@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QTemporaryDir>
 
-#include "game/speech/Warten.h"
+#include "game/speech/Waiter.h"
 #include "support/FatalErrors.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"

@@ -11,7 +11,7 @@
 #include "menu/MenuWindow.h"
 #include "model/GlobaleVari.h"
 #include "support/MatchSetup.h"
-#include "support/TableFixture.h"
+#include "support/Table.h"
 #include "ui/Shape.h"
 
 namespace {

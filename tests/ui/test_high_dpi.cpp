@@ -9,7 +9,7 @@
 #include "model/GlobaleVari.h"
 #include "support/GfxCopy.h"
 #include "support/MatchSetup.h"
-#include "support/TableFixture.h"
+#include "support/Table.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
 #include "ui/ProgramIcon.h"

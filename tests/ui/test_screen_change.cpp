@@ -10,7 +10,7 @@
 #include "menu/MenuWindow.h"
 #include "model/GlobaleVari.h"
 #include "support/MatchSetup.h"
-#include "support/TableFixture.h"
+#include "support/Table.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
 

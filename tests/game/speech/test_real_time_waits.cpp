@@ -5,7 +5,7 @@
 #include <ctime>
 #include <limits>
 
-#include "game/speech/Warten.h"
+#include "game/speech/Waiter.h"
 #include "ui/ErrorGuard.h"
 
 namespace {

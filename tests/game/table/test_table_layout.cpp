@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 
 #include "support/Pixels.h"
-#include "support/TableFixture.h"
+#include "support/Table.h"
 #include "support/Windows.h"
 
 Q_DECLARE_METATYPE(TwipRect)
@@ -131,8 +131,8 @@ private slots:
         QVERIFY(table->lbl_speak->wordWrap());
         QCOMPARE(table->lbl_speak->palette().color(QPalette::WindowText), QColor(224, 224, 224));
         // Read when shown.
-        for (std::size_t blase = 0; blase < 3; ++blase) {
-            QVERIFY(table->img_speakl[blase]->picture().isNull());
+        for (std::size_t bubble = 0; bubble < 3; ++bubble) {
+            QVERIFY(table->img_speakl[bubble]->picture().isNull());
         }
         QVERIFY(table->img_pils->picture().isNull());
 
@@ -169,24 +169,24 @@ private slots:
 
     // A bubble holds its picture while it is shown, and only then.
     void bubbleHoldsItsPictureWhileShown_data() {
-        QTest::addColumn<int>("blase");
-        for (int blase = 0; blase < 3; ++blase) {
-            QTest::addRow("%d", blase) << blase;
+        QTest::addColumn<int>("bubble");
+        for (int bubble = 0; bubble < 3; ++bubble) {
+            QTest::addRow("%d", bubble) << bubble;
         }
     }
     void bubbleHoldsItsPictureWhileShown() {
-        QFETCH(int, blase);
+        QFETCH(int, bubble);
         Table table;
-        const Picture& bubble = *table->img_speakl[static_cast<std::size_t>(blase)];
+        const Picture& view = *table->img_speakl[static_cast<std::size_t>(bubble)];
         QImage whileShown;
         table.onWait = [&](int) {
-            QVERIFY(bubble.isVisibleTo(table.window.data()));
-            whileShown = bubble.picture().toImage();
+            QVERIFY(view.isVisibleTo(table.window.data()));
+            whileShown = view.picture().toImage();
         };
-        table->sprechen("Ich glaub's", static_cast<std::int16_t>(blase), 1500);
-        QCOMPARE(whileShown, builtInPicture(QStringLiteral("bubble_%1.png").arg(blase)).toImage());
-        QVERIFY(!bubble.isVisibleTo(table.window.data()));
-        QVERIFY(bubble.picture().isNull());
+        table->sprechen("Ich glaub's", static_cast<std::int16_t>(bubble), 1500);
+        QCOMPARE(whileShown, builtInPicture(QStringLiteral("bubble_%1.png").arg(bubble)).toImage());
+        QVERIFY(!view.isVisibleTo(table.window.data()));
+        QVERIFY(view.picture().isNull());
     }
 
     // Every claim shows in full at every seat: the label widens to its caption, away from the

@@ -7,7 +7,7 @@
 #include "menu/MenuWindow.h"
 #include "support/FatalErrors.h"
 #include "support/GfxCopy.h"
-#include "support/TableFixture.h"
+#include "support/Table.h"
 
 // The table closed at any moment and pictures that cannot be read.
 class TableLifetimeTest : public QObject {

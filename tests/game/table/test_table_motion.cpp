@@ -3,7 +3,7 @@
 #include "support/EventLog.h"
 #include "support/FatalErrors.h"
 #include "support/GfxCopy.h"
-#include "support/TableFixture.h"
+#include "support/Table.h"
 
 // What moves and shows in time: the speech bubbles, the cup, the dice view and the glass.
 class TableMotionTest : public QObject {
@@ -14,7 +14,7 @@ private slots:
 
     // A line shows its bubble and the one label for its whole time, then both are hidden.
     void aLineStandsInItsBubble_data() {
-        QTest::addColumn<int>("blase");
+        QTest::addColumn<int>("bubble");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("ms");
         QTest::newRow("left") << 0 << QStringLiteral("Mist! Alles klar!") << 1000;
@@ -22,13 +22,13 @@ private slots:
         QTest::newRow("right") << 2 << QStringLiteral("Ich hatte recht!") << 300;
     }
     void aLineStandsInItsBubble() {
-        QFETCH(int, blase);
+        QFETCH(int, bubble);
         QFETCH(QString, text);
         QFETCH(int, ms);
         Table table;
-        table->sprechen(text.toStdString(), static_cast<std::int16_t>(blase), ms);
+        table->sprechen(text.toStdString(), static_cast<std::int16_t>(bubble), ms);
         QCOMPARE(table.shots.size(), 1u);
-        QCOMPARE(table.shots[0].bubble, blase);
+        QCOMPARE(table.shots[0].bubble, bubble);
         QCOMPARE(table.shots[0].speech, text);
         QCOMPARE(table.shots[0].ms, ms);
         QCOMPARE(table->lbl_speak->text(), text);  // plain text, markup and all

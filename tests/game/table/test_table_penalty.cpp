@@ -7,7 +7,7 @@
 #include "menu/MenuEntry.h"
 #include "menu/MenuWindow.h"
 #include "support/GfxCopy.h"
-#include "support/TableFixture.h"
+#include "support/Table.h"
 
 // Penalty drinks on the table: the gauges, the drinks a player stands, the defeat and a fresh
 // match.
@@ -153,7 +153,7 @@ private slots:
     void defeatNamesTheLoser_data() {
         QTest::addColumn<int>("seat");
         QTest::addColumn<QString>("name");
-        QTest::addColumn<int>("blase");
+        QTest::addColumn<int>("bubble");
         QTest::newRow("human") << 0 << QStringLiteral("Spieler 1") << 0;
         QTest::newRow("left") << 1 << QStringLiteral("Ulbo") << 1;
         QTest::newRow("middle") << 2 << QStringLiteral("Wastl") << 0;
@@ -163,7 +163,7 @@ private slots:
     void defeatNamesTheLoser() {
         QFETCH(int, seat);
         QFETCH(QString, name);
-        QFETCH(int, blase);
+        QFETCH(int, bubble);
         const auto s = static_cast<std::int16_t>(seat);
         GlobaleVari vari = matchSettings();
         vari.spieler_name[static_cast<std::size_t>(seat)] = name.toStdString();
@@ -180,7 +180,7 @@ private slots:
         QVERIFY(ended);
         QCOMPARE(table.shots.size(), 42u);
         const TableSnapshot& defeat = table.shots.back();
-        QCOMPARE(defeat.bubble, blase);
+        QCOMPARE(defeat.bubble, bubble);
         QCOMPARE(defeat.speech, "Du hast verloren " + name);
         QCOMPARE(defeat.ms, 2000);
         QVERIFY(hiddenAfter);

@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-#include "game/speech/Warten.h"
+#include "game/speech/Waiter.h"
 #include "game/table/GameWindow.h"
 #include "model/GlobaleVari.h"
 #include "support/MatchSetup.h"

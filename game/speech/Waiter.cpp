@@ -1,4 +1,4 @@
-#include "game/speech/Warten.h"
+#include "game/speech/Waiter.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
