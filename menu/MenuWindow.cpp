@@ -293,24 +293,24 @@ void MenuWindow::Form_Load() {
 }
 
 std::vector<QWidget*> MenuWindow::setupControls() const {
-    std::vector<QWidget*> controls{cmd_next[1], cmd_next[0], frame_skill, Frame1};
+    std::vector<QWidget*> setup{cmd_next[1], cmd_next[0], frame_skill, Frame1};
     for (std::size_t i = 0; i < 4; ++i) {
-        controls.push_back(txt_spieler[i]);
-        controls.push_back(lbl_spieler[i]);
+        setup.push_back(txt_spieler[i]);
+        setup.push_back(lbl_spieler[i]);
     }
-    controls.push_back(pic_alk);
-    controls.insert(controls.end(), op_skill.begin(), op_skill.end());
-    return controls;
+    setup.push_back(pic_alk);
+    setup.insert(setup.end(), op_skill.begin(), op_skill.end());
+    return setup;
 }
 
 void MenuWindow::einstellungen_verstecken() {
-    const std::vector<QWidget*> controls = setupControls();
+    const std::vector<QWidget*> setup = setupControls();
     // A hidden control would pass its focus on to the next in line, an entry that Space or
     // Return would then choose unasked.
-    if (std::find(controls.begin(), controls.end(), focusWidget()) != controls.end()) {
+    if (std::find(setup.begin(), setup.end(), focusWidget()) != setup.end()) {
         focusWidget()->clearFocus();
     }
-    for (QWidget* control : controls) {
+    for (QWidget* control : setup) {
         control->hide();
     }
 }

@@ -17,30 +17,8 @@ class Picture;
 class Shape;
 struct GlobaleVari;
 
-// The start screen: the players' names, the difficulty and the bottle, the help and info views,
-// and the menu column whose Start entry hands the match settings to a new game table.
-class MenuWindow : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit MenuWindow(GlobaleVari& vari, QWidget* parent = nullptr);
-
-    // The number of the bottle on show, 1..4.
-    std::int16_t auswahl = 1;
-
-    // The menu's entries by index, as lbl_menu and shp_menu hold them.
-    enum Entry : std::int16_t { entryStart, entryHelp, entryInfo, entryQuit, entryMenu };
-
-    void cmd_next_Click(std::int16_t index);
-    void lbl_menu_Click(std::int16_t index);
-    void lbl_menu_MouseMove(std::int16_t index);
-    // The pointer moved over window that no label, image or windowed control covers.
-    void Form_MouseMove();
-
-    void einstellungen_verstecken();
-    void einstellungen_zeigen();
-
-    // The controls, named as in the window's design.
+// The start screen's controls, named as in the window's design.
+struct MenuControls {
     std::array<Label*, 4> lbl_spieler{};
     std::array<QLineEdit*, 4> txt_spieler{};
     QGroupBox* frame_skill = nullptr;
@@ -58,6 +36,34 @@ public:
     Picture* Image1 = nullptr;
     Label* Label1 = nullptr;
     std::array<Shape*, 5> Line{};
+};
+
+// The start screen: the players' names, the difficulty and the bottle, the help and info views,
+// and the menu column whose Start entry hands the match settings to a new game table.
+// Its controls are its own, held as a private base; others read them through controls().
+class MenuWindow : public QWidget, private MenuControls {
+    Q_OBJECT
+
+public:
+    explicit MenuWindow(GlobaleVari& vari, QWidget* parent = nullptr);
+
+    // The number of the bottle on show, 1..4.
+    std::int16_t shownBottle() const { return auswahl; }
+
+    // The menu's entries by index, as lbl_menu and shp_menu hold them.
+    enum Entry : std::int16_t { entryStart, entryHelp, entryInfo, entryQuit, entryMenu };
+
+    void cmd_next_Click(std::int16_t index);
+    void lbl_menu_Click(std::int16_t index);
+    void lbl_menu_MouseMove(std::int16_t index);
+    // The pointer moved over window that no label, image or windowed control covers.
+    void Form_MouseMove();
+
+    void einstellungen_verstecken();
+    void einstellungen_zeigen();
+
+    // What the window shows, for reading (tests, probes); the window alone changes it.
+    const MenuControls& controls() const { return *this; }
 
 signals:
     // Start was chosen and the match settings are written: the game table takes over.
@@ -88,6 +94,7 @@ private:
     void quit();
 
     GlobaleVari& vari_;
+    std::int16_t auswahl = 1;
     QButtonGroup* skillGroup_ = nullptr;
     // The Return or Enter that went down in a field for Start and is not up yet, or 0.
     int startKeyDown_ = 0;

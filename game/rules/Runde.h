@@ -12,18 +12,21 @@ class Tisch;
 // A gauge whose fill reaches this length in twips has lost the match.
 inline constexpr float gaugeLimit = 2500.0f;
 
-// The state of a round on the table, and the routines every turn shares: the throw and the
-// penalty drink.
-class Runde {
-public:
-    Runde(Tisch& tisch, GlobaleVari& vari, RandomSource& random);
-
+// The state of a round on the table, which every turn reads and writes.
+struct RoundState {
     bool erster_wurf = true;
     std::int16_t vorgabe = noClaim;  // the rank the next announcement must beat
     std::int16_t wurf = 0;           // rank of the latest throw, whoever threw
     std::int16_t ansage = 0;         // rank of the latest announcement, whoever made it
     std::int16_t wuerfel1 = 0;
     std::int16_t wuerfel2 = 0;
+};
+
+// A round on the table: its state, and the routines every turn shares, the throw and the
+// penalty drink.
+class Runde : public RoundState {
+public:
+    Runde(Tisch& tisch, GlobaleVari& vari, RandomSource& random);
 
     // Throws a pair into wuerfel1 and wuerfel2 and returns its rank (not yet stored in wurf).
     std::int16_t rollDice();

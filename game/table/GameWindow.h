@@ -24,9 +24,33 @@ class TrinkAnimation;
 class Waiter;
 struct GlobaleVari;
 
+// The game table's controls, named as in the window's design; groups are indexed by seat or
+// bubble.
+struct GameControls {
+    QPushButton* cmd_sag = nullptr;
+    QPushButton* cmd_sehen = nullptr;
+    QPushButton* cmd_wuerfeln = nullptr;
+    QComboBox* list_w = nullptr;
+    Label* lbl_speak = nullptr;
+    std::array<Picture*, 3> img_speakl{};
+    std::array<Label*, seatCount> lbl_aussage{};
+    Picture* img_w2 = nullptr;
+    Picture* img_w1 = nullptr;
+    Picture* img_pils = nullptr;
+    Picture* img_kurz = nullptr;
+    std::array<Shape*, seatCount> shp_rand{};
+    std::array<Gauge*, seatCount> shp_voll{};
+    std::array<Label*, seatCount> lbl_playername{};
+    Picture* img_becher = nullptr;
+    Picture* img_right = nullptr;
+    Picture* img_middle = nullptr;
+    Picture* img_left = nullptr;
+};
+
 // The game table on which one match is played. Create it with new: once closed it deletes
-// itself, as soon as no handler of its own is running.
-class GameWindow : public QWidget, public Tisch {
+// itself, as soon as no handler of its own is running. Its controls are its own, held as a
+// private base; others read them through controls().
+class GameWindow : public QWidget, public Tisch, private GameControls {
     Q_OBJECT
 
 public:
@@ -54,25 +78,8 @@ public:
     void selectClaim(std::int16_t rank) override;
     std::int16_t selectedClaim() const override;
 
-    // The controls, named as in the window's design; groups are indexed by seat or bubble.
-    QPushButton* cmd_sag = nullptr;
-    QPushButton* cmd_sehen = nullptr;
-    QPushButton* cmd_wuerfeln = nullptr;
-    QComboBox* list_w = nullptr;
-    Label* lbl_speak = nullptr;
-    std::array<Picture*, 3> img_speakl{};
-    std::array<Label*, seatCount> lbl_aussage{};
-    Picture* img_w2 = nullptr;
-    Picture* img_w1 = nullptr;
-    Picture* img_pils = nullptr;
-    Picture* img_kurz = nullptr;
-    std::array<Shape*, seatCount> shp_rand{};
-    std::array<Gauge*, seatCount> shp_voll{};
-    std::array<Label*, seatCount> lbl_playername{};
-    Picture* img_becher = nullptr;
-    Picture* img_right = nullptr;
-    Picture* img_middle = nullptr;
-    Picture* img_left = nullptr;
+    // What the window shows, for reading (tests, probes); the window alone changes it.
+    const GameControls& controls() const { return *this; }
 
 signals:
     // The match is lost: a fresh start screen must come up before the table closes.

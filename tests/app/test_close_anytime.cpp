@@ -23,13 +23,14 @@ QString kindOf(GameWindow* table, QWidget* shown, std::int32_t ms) {
         return table ? QStringLiteral("hand-over to the start screen")
                      : QStringLiteral("first start screen");
     }
-    if (!table->lbl_speak->isHidden()) {
-        return table->lbl_speak->caption().startsWith(QStringLiteral("Du hast verloren"))
+    if (!table->controls().lbl_speak->isHidden()) {
+        return table->controls().lbl_speak->caption().startsWith(QStringLiteral("Du hast verloren"))
                    ? QStringLiteral("defeat line")
                    : QStringLiteral("line");
     }
-    if (table->img_kurz->isHidden() || table->img_kurz->leftTwips() != 4680.0f ||
-        table->img_kurz->topTwips() != 3720.0f) {
+    if (table->controls().img_kurz->isHidden() ||
+        table->controls().img_kurz->leftTwips() != 4680.0f ||
+        table->controls().img_kurz->topTwips() != 3720.0f) {
         return QStringLiteral("drink");
     }
     return ms == 100 ? QStringLiteral("shake") : QStringLiteral("slide");
@@ -45,7 +46,7 @@ QString stateOf(GameWindow& table) {
                       QString::number(shot.glassShown),
                       QString::number(shot.diceShown),
                       enabledControls(table),
-                      QString::number(table.list_w->currentIndex())};
+                      QString::number(table.controls().list_w->currentIndex())};
     for (const QPixmap& opponent : shot.opponents) {
         parts << QString::number(opponent.cacheKey());
     }
@@ -156,13 +157,13 @@ struct CloseRun {
             }
             if (!table && menu && !matchOver) {
                 if (match.level != 1) {
-                    QTest::mouseClick(menu->op_skill[match.level], Qt::LeftButton);
+                    QTest::mouseClick(menu->controls().op_skill[match.level], Qt::LeftButton);
                 }
                 for (int i = 1; i < match.bottle; ++i) {
-                    menu->cmd_next[1]->click();
+                    menu->controls().cmd_next[1]->click();
                 }
                 matchOver = true;  // the next start screen with no table is the one after it
-                emit menu->lbl_menu[0]->clicked();
+                emit menu->controls().lbl_menu[0]->clicked();
                 return;
             }
             if (!table) {

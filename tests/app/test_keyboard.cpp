@@ -121,7 +121,7 @@ int tabsTo(std::size_t entry) {
 // The pixels of the start screen that are white inside the bar of an entry, off its caption.
 int whiteOffCaption(MenuWindow& menu, std::size_t entry) {
     const QImage shot = menu.grab().toImage();
-    const QRect bar = menu.shp_menu[entry]->geometry();
+    const QRect bar = menu.controls().shp_menu[entry]->geometry();
     int white = 0;
     // The left and right ends of the bar, where no caption reaches.
     for (const QRect& end : {QRect(bar.left(), bar.top(), 12, bar.height()),
@@ -186,19 +186,20 @@ private slots:
         for (int i = 0; i < tabsTo(static_cast<std::size_t>(entry)); ++i) {
             press(&menu, Qt::Key_Tab);
         }
-        QCOMPARE(QApplication::focusWidget(), menu.lbl_menu[static_cast<std::size_t>(entry)]);
+        QCOMPARE(QApplication::focusWidget(),
+                 menu.controls().lbl_menu[static_cast<std::size_t>(entry)]);
         press(&menu, static_cast<Qt::Key>(key));
         QVERIFY(menu.findChild<QWidget*>(shows)->isVisible());
-        QVERIFY(!menu.txt_spieler[0]->isVisible());
+        QVERIFY(!menu.controls().txt_spieler[0]->isVisible());
 
         // The setup controls are hidden now: Tab runs through the column alone, and "Menü"
         // brings them back.
-        while (QApplication::focusWidget() != menu.lbl_menu[menue]) {
+        while (QApplication::focusWidget() != menu.controls().lbl_menu[menue]) {
             press(&menu, Qt::Key_Tab);
             QVERIFY(qobject_cast<MenuEntry*>(QApplication::focusWidget()));
         }
         press(&menu, Qt::Key_Space);
-        QVERIFY(menu.txt_spieler[0]->isVisible());
+        QVERIFY(menu.controls().txt_spieler[0]->isVisible());
         QVERIFY(!menu.findChild<QWidget*>(shows)->isVisible());
     }
 
@@ -217,21 +218,21 @@ private slots:
         }
         for (std::size_t entry = 0; entry < 5; ++entry) {
             QCOMPARE(whiteOffCaption(menu, entry) > 0, entry == info);
-            QCOMPARE(menu.shp_menu[entry]->fillColor(), QColor(128, 128, 255));
+            QCOMPARE(menu.controls().shp_menu[entry]->fillColor(), QColor(128, 128, 255));
         }
 
         press(&menu, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), menu.lbl_menu[beenden]);
+        QCOMPARE(QApplication::focusWidget(), menu.controls().lbl_menu[beenden]);
         QCOMPARE(whiteOffCaption(menu, info), 0);
         QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {},
-                          menu.lbl_menu[hilfe]->geometry().center());
-        QVERIFY(menu.lbl_sonstiges->isVisible());
+                          menu.controls().lbl_menu[hilfe]->geometry().center());
+        QVERIFY(menu.controls().lbl_sonstiges->isVisible());
         QVERIFY(!qobject_cast<MenuEntry*>(QApplication::focusWidget()));
         for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
             press(&menu, key);
         }
         QVERIFY(menu.isVisible());
-        QVERIFY(menu.lbl_sonstiges->isVisible());
+        QVERIFY(menu.controls().lbl_sonstiges->isVisible());
     }
 
     // Clicks leave no focus mark, on an entry or an arrow, and no entry that Space or Return
@@ -261,14 +262,14 @@ private slots:
         QSignalSpy started(&menu, &MenuWindow::startChosen);
         menu.show();
         QVERIFY(QTest::qWaitForWindowActive(&menu));
-        QPushButton* arrow = menu.cmd_next[1];
+        QPushButton* arrow = menu.controls().cmd_next[1];
         const QImage arrowAtRest = arrow->grab().toImage();
         for (int i = 0; i < tabs; ++i) {
             press(&menu, Qt::Key_Tab);
         }
         for (int entry : clicked) {
             QWidget* target = entry < 0 ? static_cast<QWidget*>(arrow)
-                                        : menu.lbl_menu[static_cast<std::size_t>(entry)];
+                                        : menu.controls().lbl_menu[static_cast<std::size_t>(entry)];
             QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, target->geometry().center());
         }
         QVERIFY(menu.findChild<QWidget*>(shows)->isVisible());
@@ -281,14 +282,14 @@ private slots:
             return;
         }
         QVERIFY(!qobject_cast<MenuEntry*>(QApplication::focusWidget()));
-        const bool setupShown = menu.txt_spieler[0]->isVisible();
+        const bool setupShown = menu.controls().txt_spieler[0]->isVisible();
         for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
             press(&menu, key);
         }
         QCOMPARE(started.count(), 0);
         QVERIFY(menu.isVisible());
         QVERIFY(menu.findChild<QWidget*>(shows)->isVisible());
-        QCOMPARE(menu.txt_spieler[0]->isVisible(), setupShown);
+        QCOMPARE(menu.controls().txt_spieler[0]->isVisible(), setupShown);
     }
 
     // Return on the setup starts the match, an arrow it presses instead; Escape quits.
@@ -301,14 +302,14 @@ private slots:
         for (int i = 0; i < 5; ++i) {
             press(&menu, Qt::Key_Tab);
         }
-        QCOMPARE(QApplication::focusWidget(), menu.cmd_next[0]);
+        QCOMPARE(QApplication::focusWidget(), menu.controls().cmd_next[0]);
         press(&menu, Qt::Key_Return);
-        QCOMPARE(menu.auswahl, 4);
+        QCOMPARE(menu.shownBottle(), 4);
         press(&menu, Qt::Key_Space);
-        QCOMPARE(menu.auswahl, 3);
+        QCOMPARE(menu.shownBottle(), 3);
         QCOMPARE(started.count(), 0);
         press(&menu, Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), menu.op_skill[1]);
+        QCOMPARE(QApplication::focusWidget(), menu.controls().op_skill[1]);
         press(&menu, Qt::Key_Return);
         QCOMPARE(started.count(), 1);
         QCOMPARE(vari.flasche, 3);
@@ -340,8 +341,8 @@ private slots:
             auto time = std::make_unique<VirtualTime>();
             clock = time.get();
             time->setObserver([&](std::int64_t, std::int32_t) {
-                if (table && !table->lbl_aussage[0]->caption().isEmpty()) {
-                    humanClaims << table->lbl_aussage[0]->caption();
+                if (table && !table->controls().lbl_aussage[0]->caption().isEmpty()) {
+                    humanClaims << table->controls().lbl_aussage[0]->caption();
                 }
             });
             return time;
@@ -355,24 +356,24 @@ private slots:
         QVERIFY(table);
         QVERIFY(QTest::qWaitForWindowActive(table));
         QTRY_VERIFY(!menu);
-        QCOMPARE(QApplication::focusWidget(), table->cmd_wuerfeln);
+        QCOMPARE(QApplication::focusWidget(), table->controls().cmd_wuerfeln);
 
         press(table, Qt::Key_Space);
         QCOMPARE(table->runde().wuerfel1, 6);
         QCOMPARE(table->runde().wuerfel2, 4);
         QCOMPARE(enabledControls(*table), QStringLiteral("list_w cmd_sag"));
-        QCOMPARE(QApplication::focusWidget(), table->list_w);
-        QCOMPARE(table->list_w->currentIndex(), rankOf(64));
+        QCOMPARE(QApplication::focusWidget(), table->controls().list_w);
+        QCOMPARE(table->controls().list_w->currentIndex(), rankOf(64));
         for (int index = rankOf(64) - 1; index >= 0; --index) {
             press(table, Qt::Key_Up);
-            QCOMPARE(table->list_w->currentIndex(), index);
+            QCOMPARE(table->controls().list_w->currentIndex(), index);
         }
         press(table, Qt::Key_Down);
         press(table, Qt::Key_Up);
-        QCOMPARE(table->list_w->currentText(), QStringLiteral("31"));
+        QCOMPARE(table->controls().list_w->currentText(), QStringLiteral("31"));
 
         press(table, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), table->cmd_sag);
+        QCOMPARE(QApplication::focusWidget(), table->controls().cmd_sag);
         const std::int64_t before = clock->now();
         press(table, static_cast<Qt::Key>(announceKey));
 
@@ -383,7 +384,7 @@ private slots:
         QVERIFY2(controls == QLatin1String("cmd_wuerfeln") ||
                      controls == QLatin1String("cmd_wuerfeln cmd_sehen"),
                  qPrintable(controls));
-        QCOMPARE(QApplication::focusWidget(), table->cmd_wuerfeln);
+        QCOMPARE(QApplication::focusWidget(), table->controls().cmd_wuerfeln);
     }
 
     // On the table, Tab runs through the controls that can be used, in the order list_w,
@@ -394,13 +395,15 @@ private slots:
         Navigator navigator(vari, random, [] { return std::make_unique<NoWaiter>(); });
         navigator.showMenu()->lbl_menu_Click(0);
         GameWindow* table = navigator.game();
-        for (QWidget* control : QWidgetList{table->list_w, table->cmd_sehen, table->cmd_sag}) {
+        for (QWidget* control : QWidgetList{table->controls().list_w, table->controls().cmd_sehen,
+                                            table->controls().cmd_sag}) {
             control->setEnabled(true);
         }
         QVERIFY(QTest::qWaitForWindowActive(table));
-        table->list_w->setFocus();
+        table->controls().list_w->setFocus();
         for (QWidget* next :
-             QWidgetList{table->cmd_wuerfeln, table->cmd_sehen, table->cmd_sag, table->list_w}) {
+             QWidgetList{table->controls().cmd_wuerfeln, table->controls().cmd_sehen,
+                         table->controls().cmd_sag, table->controls().list_w}) {
             press(table, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), next);
         }
@@ -413,13 +416,14 @@ private slots:
         Navigator navigator(vari, random, [] { return std::make_unique<NoWaiter>(); });
         navigator.showMenu()->lbl_menu_Click(0);
         GameWindow* table = navigator.game();
-        const std::array<QWidget*, 4> controls{table->cmd_wuerfeln, table->cmd_sehen,
-                                               table->cmd_sag, table->list_w};
+        const std::array<QWidget*, 4> controls{table->controls().cmd_wuerfeln,
+                                               table->controls().cmd_sehen,
+                                               table->controls().cmd_sag, table->controls().list_w};
         for (QWidget* control : controls) {
             control->setEnabled(true);
         }
         QVERIFY(QTest::qWaitForWindowActive(table));
-        table->list_w->setFocus();
+        table->controls().list_w->setFocus();
         // shown[f][c]: control c while Tab has brought the focus to control f.
         std::array<std::array<QImage, 4>, 4> shown;
         for (std::size_t f = 0; f < controls.size(); ++f) {
@@ -467,19 +471,19 @@ private slots:
             press(menu, Qt::Key_Return);
         } else {
             QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                              menu->lbl_menu[start]->geometry().center());
+                              menu->controls().lbl_menu[start]->geometry().center());
         }
         GameWindow* table = navigator.game();
         QVERIFY(table);
         QVERIFY(QTest::qWaitForWindowActive(table));
         if (clickOnTable) {
             QTest::mouseClick(table->windowHandle(), Qt::LeftButton, {},
-                              table->img_middle->geometry().center());
+                              table->controls().img_middle->geometry().center());
         }
-        QCOMPARE(QApplication::focusWidget(), table->cmd_wuerfeln);
-        const QImage shown = table->cmd_wuerfeln->grab().toImage();
-        table->cmd_wuerfeln->clearFocus();
-        const QImage atRest = table->cmd_wuerfeln->grab().toImage();
+        QCOMPARE(QApplication::focusWidget(), table->controls().cmd_wuerfeln);
+        const QImage shown = table->controls().cmd_wuerfeln->grab().toImage();
+        table->controls().cmd_wuerfeln->clearFocus();
+        const QImage atRest = table->controls().cmd_wuerfeln->grab().toImage();
         if (marked) {
             QVERIFY(plainlyMarked(shown, atRest));
         } else {
@@ -527,7 +531,7 @@ private slots:
         QSignalSpy started(&menu, &MenuWindow::startChosen);
         menu.show();
         QVERIFY(QTest::qWaitForWindowActive(&menu));
-        QTest::keyClicks(menu.txt_spieler[0], QStringLiteral("ab"));
+        QTest::keyClicks(menu.controls().txt_spieler[0], QStringLiteral("ab"));
         for (int i = 0; i < tabs; ++i) {
             press(&menu, Qt::Key_Tab);
         }
@@ -535,8 +539,8 @@ private slots:
         press(&menu, Qt::Key_Escape);
         QVERIFY(menu.isVisible());
         QCOMPARE(QApplication::focusWidget(), focused);
-        QCOMPARE(menu.txt_spieler[0]->text(), QStringLiteral("Spieler 1ab"));
-        QVERIFY(menu.txt_spieler[0]->isVisible());
+        QCOMPARE(menu.controls().txt_spieler[0]->text(), QStringLiteral("Spieler 1ab"));
+        QVERIFY(menu.controls().txt_spieler[0]->isVisible());
         QCOMPARE(started.count(), 0);
     }
 
@@ -587,7 +591,7 @@ private slots:
         navigator.showMenu()->lbl_menu_Click(0);
         GameWindow* table = navigator.game();
         QVERIFY(QTest::qWaitForWindowActive(table));
-        QCOMPARE(QApplication::focusWidget(), table->cmd_wuerfeln);
+        QCOMPARE(QApplication::focusWidget(), table->controls().cmd_wuerfeln);
         const QString text = QString(QChar(QTest::keyToAscii(static_cast<Qt::Key>(key))));
         for (int i = 0; i < 10; ++i) {
             QTest::simulateEvent(table->windowHandle(), false, key, {}, text, true);
@@ -620,9 +624,9 @@ private slots:
             for (int i = 0; i < 6; ++i) {
                 press(menu, Qt::Key_Tab);
             }
-            QCOMPARE(QApplication::focusWidget(), menu->cmd_next[1]);
+            QCOMPARE(QApplication::focusWidget(), menu->controls().cmd_next[1]);
             holdWithRepeatsSeenAsFresh(static_cast<Qt::Key>(key));
-            QCOMPARE(menu->auswahl, 2);
+            QCOMPARE(menu->shownBottle(), 2);
             QVERIFY(!navigator.game());
             return;
         }
@@ -640,7 +644,7 @@ private slots:
         } else {
             QCOMPARE(table->runde().wuerfel1, 6);
             QCOMPARE(enabledControls(*table), QStringLiteral("list_w cmd_sag"));
-            QVERIFY(!table->list_w->view()->isVisible());
+            QVERIFY(!table->controls().list_w->view()->isVisible());
         }
     }
 
@@ -667,7 +671,7 @@ private slots:
         }
         QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
         hold(static_cast<Qt::Key>(key));
-        QCOMPARE(menu.auswahl, bottle);
+        QCOMPARE(menu.shownBottle(), bottle);
         QCOMPARE(started.count(), 0);
     }
 
@@ -680,13 +684,13 @@ private slots:
         navigator.showMenu()->lbl_menu_Click(0);
         GameWindow* table = navigator.game();
         QVERIFY(QTest::qWaitForWindowActive(table));
-        table->cmd_wuerfeln->click();
-        table->list_w->setCurrentIndex(0);
-        table->cmd_sag->setFocus();
+        table->controls().cmd_wuerfeln->click();
+        table->controls().list_w->setCurrentIndex(0);
+        table->controls().cmd_sag->setFocus();
         hold(Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), table->cmd_wuerfeln);
-        QVERIFY(table->img_pils->isHidden());
-        QVERIFY(!table->list_w->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), table->controls().cmd_wuerfeln);
+        QVERIFY(table->controls().img_pils->isHidden());
+        QVERIFY(!table->controls().list_w->isEnabled());
     }
 };
 

@@ -174,16 +174,16 @@ struct SoakMatch {
                 }
                 if (startPokes-- > 0) {
                     if (player.chance(0.2)) {
-                        player.pasteName(*menu->txt_spieler[player.below(4)]);
+                        player.pasteName(*menu->controls().txt_spieler[player.below(4)]);
                     } else {
-                        player.poke(*menu, menu->lbl_menu[3]);
+                        player.poke(*menu, menu->controls().lbl_menu[3]);
                     }
                 } else {
-                    QTest::mouseClick(menu->op_skill[player.below(3)], Qt::LeftButton);
+                    QTest::mouseClick(menu->controls().op_skill[player.below(3)], Qt::LeftButton);
                     for (int steps = player.below(4); steps > 0; --steps) {
-                        menu->cmd_next[1]->click();
+                        menu->controls().cmd_next[1]->click();
                     }
-                    QTest::mouseClick(menu->lbl_menu[0], Qt::LeftButton);
+                    QTest::mouseClick(menu->controls().lbl_menu[0], Qt::LeftButton);
                 }
                 check();
                 return;
@@ -196,8 +196,8 @@ struct SoakMatch {
                 defeated = true;
                 if (!menu || menu == firstMenu || !menu->isVisible()) {
                     watch.fail(QStringLiteral("no fresh start screen after the defeat"));
-                } else if (menu->txt_spieler[0]->text() != QLatin1String("Spieler 1") ||
-                           !menu->op_skill[1]->isChecked() || menu->auswahl != 1) {
+                } else if (menu->controls().txt_spieler[0]->text() != QLatin1String("Spieler 1") ||
+                           !menu->controls().op_skill[1]->isChecked() || menu->shownBottle() != 1) {
                     watch.fail(QStringLiteral("the start screen after the defeat is not fresh"));
                 }
                 if (menu) {
@@ -214,15 +214,15 @@ struct SoakMatch {
                 if (player.chance(0.3)) {
                     player.poke(*table);
                     watch.listTouched = true;
-                } else if (table->cmd_sehen->isEnabled() && player.chance(0.5)) {
-                    table->cmd_sehen->click();
-                } else if (table->cmd_sag->isEnabled()) {
+                } else if (table->controls().cmd_sehen->isEnabled() && player.chance(0.5)) {
+                    table->controls().cmd_sehen->click();
+                } else if (table->controls().cmd_sag->isEnabled()) {
                     if (player.chance(0.4)) {
-                        table->list_w->setCurrentIndex(player.below(highestClaim + 1));
+                        table->controls().list_w->setCurrentIndex(player.below(highestClaim + 1));
                     }
-                    table->cmd_sag->click();
+                    table->controls().cmd_sag->click();
                 } else {
-                    table->cmd_wuerfeln->click();
+                    table->controls().cmd_wuerfeln->click();
                     watch.listTouched = false;
                 }
                 check();

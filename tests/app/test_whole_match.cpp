@@ -59,9 +59,9 @@ private slots:
         });
 
         MenuWindow* menu = navigator.showMenu();
-        QTest::mouseClick(menu->op_skill[level], Qt::LeftButton);
+        QTest::mouseClick(menu->controls().op_skill[level], Qt::LeftButton);
         for (int i = 1; i < bottle; ++i) {
-            menu->cmd_next[1]->click();
+            menu->controls().cmd_next[1]->click();
         }
         menu->lbl_menu_Click(0);
         table = navigator.game();
@@ -108,10 +108,10 @@ private slots:
         QVERIFY(back && back != menu && back->isVisible());
         const QStringList defaults{"Spieler 1", "Ulbo", "Wastl", "Borro"};
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(back->txt_spieler[i]->text(), defaults[i]);
+            QCOMPARE(back->controls().txt_spieler[i]->text(), defaults[i]);
         }
-        QVERIFY(back->op_skill[1]->isChecked());
-        QCOMPARE(back->auswahl, 1);
+        QVERIFY(back->controls().op_skill[1]->isChecked());
+        QCOMPARE(back->shownBottle(), 1);
         delete back;
     }
 };

@@ -83,7 +83,7 @@ private slots:
         const QList<QPoint> tablePlaces{{251, 173}, {3, 260}};
         for (int match = 0; match < 2; ++match) {
             for (int bottle = 1; bottle < 4; ++bottle) {
-                menu->cmd_next[1]->click();  // to the shortest match
+                menu->controls().cmd_next[1]->click();  // to the shortest match
             }
             const QPoint menuPlace = framePlace(*menu);
             menu->lbl_menu_Click(0);

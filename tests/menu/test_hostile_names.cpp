@@ -144,7 +144,7 @@ private slots:
         GlobaleVari vari;
         MenuWindow menu(vari);
         menu.show();
-        QLineEdit* field = menu.txt_spieler[0];
+        QLineEdit* field = menu.controls().txt_spieler[0];
         field->clear();
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keySequence(field, QKeySequence::Paste);
@@ -161,8 +161,8 @@ private slots:
         QFETCH(QString, taken);
         GlobaleVari vari;
         MenuWindow menu(vari);
-        menu.txt_spieler[2]->setValidator(nullptr);
-        menu.txt_spieler[2]->setText(pasted);
+        menu.controls().txt_spieler[2]->setValidator(nullptr);
+        menu.controls().txt_spieler[2]->setText(pasted);
         menu.lbl_menu_Click(0);
         QCOMPARE(QString::fromStdString(vari.spieler_name[2]), taken);
     }
@@ -179,7 +179,8 @@ private slots:
         {
             MenuWindow menu(settings);
             menu.show();
-            for (QLineEdit* field : {menu.txt_spieler[0], menu.txt_spieler[3]}) {
+            for (QLineEdit* field :
+                 {menu.controls().txt_spieler[0], menu.controls().txt_spieler[3]}) {
                 field->clear();
                 QGuiApplication::clipboard()->setText(pasted);
                 QTest::keySequence(field, QKeySequence::Paste);
@@ -192,7 +193,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(table.window.data()));
 
         for (std::size_t seat : {0u, 3u}) {
-            Label& label = *table->lbl_playername[seat];
+            Label& label = *table->controls().lbl_playername[seat];
             QCOMPARE(label.text(), shown);
             const auto [left, right] = inkColumns(label);
             QVERIFY2(right >= 0, "the name shows no ink");
@@ -208,9 +209,10 @@ private slots:
         QStringList lines;
         QStringList broken;
         table.onWait = [&](int) {
-            if (!table->lbl_speak->isHidden() && !lines.contains(table->lbl_speak->text())) {
-                lines << table->lbl_speak->text();
-                const QString fault = misordered(*table->lbl_speak, shown);
+            if (!table->controls().lbl_speak->isHidden() &&
+                !lines.contains(table->controls().lbl_speak->text())) {
+                lines << table->controls().lbl_speak->text();
+                const QString fault = misordered(*table->controls().lbl_speak, shown);
                 if (!fault.isEmpty()) {
                     broken << fault;
                 }
@@ -218,7 +220,7 @@ private slots:
         };
         table.random.push(drawForFace(5));
         table.random.push(drawForFace(3));
-        table->cmd_wuerfeln->click();
+        table->controls().cmd_wuerfeln->click();
         table->setGaugeLength(0, 2499);
         table->handle([&] { table->runde().strafe_trinken(0); });
         const QStringList expected{"Hallo " + shown + "! Fag an!", "Du hast verloren " + shown};

@@ -55,13 +55,17 @@ struct ShownMenu {
         QTest::mouseMove(menu.windowHandle(), point + QPoint(1, 0));
         QTest::mouseRelease(menu.windowHandle(), Qt::LeftButton, {}, point + QPoint(1, 0));
     }
-    void moveOnto(std::int16_t entry) { moveTo(menu.lbl_menu[entry]->geometry().center()); }
+    void moveOnto(std::int16_t entry) {
+        moveTo(menu.controls().lbl_menu[entry]->geometry().center());
+    }
     void click(QWidget* control) {
         QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, control->geometry().center());
     }
-    void choose(std::int16_t entry) { click(menu.lbl_menu[entry]); }
+    void choose(std::int16_t entry) { click(menu.controls().lbl_menu[entry]); }
 
-    QColor bar(std::size_t index) const { return menu.shp_menu[index]->fillColor().value(); }
+    QColor bar(std::size_t index) const {
+        return menu.controls().shp_menu[index]->fillColor().value();
+    }
     QColor painted(QPoint point) { return menu.grab().toImage().pixelColor(point); }
 
     QString litBars() const {
@@ -75,14 +79,16 @@ struct ShownMenu {
 
 // A point inside bar `index` away from its text: the lines run beneath it at x 3.
 QPoint besideText(const MenuWindow& menu, std::int16_t index) {
-    return {3, menu.lbl_menu[index]->geometry().center().y()};
+    return {3, menu.controls().lbl_menu[index]->geometry().center().y()};
 }
 
 QWidgetList setupControls(const MenuWindow& m) {
-    return {m.cmd_next[1],    m.cmd_next[0],    m.frame_skill,    m.Frame1,
-            m.txt_spieler[0], m.lbl_spieler[0], m.txt_spieler[1], m.lbl_spieler[1],
-            m.txt_spieler[2], m.lbl_spieler[2], m.txt_spieler[3], m.lbl_spieler[3],
-            m.pic_alk,        m.op_skill[0],    m.op_skill[1],    m.op_skill[2]};
+    return {m.controls().cmd_next[1],    m.controls().cmd_next[0],    m.controls().frame_skill,
+            m.controls().Frame1,         m.controls().txt_spieler[0], m.controls().lbl_spieler[0],
+            m.controls().txt_spieler[1], m.controls().lbl_spieler[1], m.controls().txt_spieler[2],
+            m.controls().lbl_spieler[2], m.controls().txt_spieler[3], m.controls().lbl_spieler[3],
+            m.controls().pic_alk,        m.controls().op_skill[0],    m.controls().op_skill[1],
+            m.controls().op_skill[2]};
 }
 
 // Records the order in which the window's controls are hidden and shown.
@@ -156,23 +162,24 @@ private slots:
     // The window opens in the setup view with every bar at rest, painted over the lines.
     void opensInTheSetupView() {
         ShownMenu m;
-        QCOMPARE(m.menu.auswahl, 1);
+        QCOMPARE(m.menu.shownBottle(), 1);
         for (QWidget* control : setupControls(m.menu)) {
             QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
         }
-        QVERIFY(!m.menu.lbl_sonstiges->isVisible());
-        QVERIFY(m.menu.lbl_sonstiges->caption().isEmpty());
-        QVERIFY(!m.menu.lbl_info->isVisible());
-        QVERIFY(!m.menu.img_info->isVisible());
+        QVERIFY(!m.menu.controls().lbl_sonstiges->isVisible());
+        QVERIFY(m.menu.controls().lbl_sonstiges->caption().isEmpty());
+        QVERIFY(!m.menu.controls().lbl_info->isVisible());
+        QVERIFY(!m.menu.controls().img_info->isVisible());
         for (QWidget* shown :
-             QWidgetList{m.menu.lbl_pluffern, m.menu.shp_pluffern, m.menu.Image1, m.menu.Label1}) {
+             QWidgetList{m.menu.controls().lbl_pluffern, m.menu.controls().shp_pluffern,
+                         m.menu.controls().Image1, m.menu.controls().Label1}) {
             QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
         }
         QCOMPARE(m.litBars(), QStringLiteral("00000"));
         const QImage shot = m.menu.grab().toImage();
         for (std::int16_t i = 0; i < 5; ++i) {
             QCOMPARE(shot.pixelColor(besideText(m.menu, i)), atRest);
-            QCOMPARE(m.menu.shp_menu[i]->outlineColor(), QColor(Qt::black));
+            QCOMPARE(m.menu.controls().shp_menu[i]->outlineColor(), QColor(Qt::black));
         }
         // The lines show between the bars and hide behind the banner.
         QCOMPARE(shot.pixelColor(3, 188), QColor(Qt::black));
@@ -244,7 +251,7 @@ private slots:
         const auto inTextColour = [&](const QColor& pixel) {
             return contrast(pixel, face) > contrast(pixel, text);
         };
-        for (QPushButton* arrow : menu.cmd_next) {
+        for (QPushButton* arrow : menu.controls().cmd_next) {
             const QImage shot = arrow->grab().toImage();
             QCOMPARE(shot.pixelColor(shot.width() / 2, 10), face);
             const QRect caption(shot.rect().center() - QPoint(8, 8), QSize(17, 17));
@@ -258,19 +265,20 @@ private slots:
     void titleFitsItsLabel() {
         GlobaleVari vari;
         MenuWindow menu(vari);
-        const QRect title = menu.lbl_pluffern->geometry();
+        const QRect title = menu.controls().lbl_pluffern->geometry();
         QCOMPARE(title.topLeft(), QPoint(8, 8));
         QCOMPARE(title.height(), 33);
         QVERIFY(title.width() >= 113);
-        QCOMPARE(menu.lbl_pluffern->text(), QStringLiteral("Pluffern"));
-        QCOMPARE(menu.lbl_pluffern->font().pixelSize(), 32);
-        QVERIFY(title.width() >= menu.lbl_pluffern->fontMetrics().horizontalAdvance("Pluffern"));
-        QCOMPARE(menu.lbl_info->text(), QStringLiteral("www.pluffern.example"));
-        QCOMPARE(menu.Label1->text(), QStringLiteral("Pluffern-Team"));
-        QVERIFY(menu.lbl_info->fontMetrics().horizontalAdvance(menu.lbl_info->text()) <=
-                menu.lbl_info->width());
-        QVERIFY(menu.Label1->fontMetrics().horizontalAdvance(menu.Label1->text()) <=
-                menu.Label1->width());
+        QCOMPARE(menu.controls().lbl_pluffern->text(), QStringLiteral("Pluffern"));
+        QCOMPARE(menu.controls().lbl_pluffern->font().pixelSize(), 32);
+        QVERIFY(title.width() >=
+                menu.controls().lbl_pluffern->fontMetrics().horizontalAdvance("Pluffern"));
+        QCOMPARE(menu.controls().lbl_info->text(), QStringLiteral("www.pluffern.example"));
+        QCOMPARE(menu.controls().Label1->text(), QStringLiteral("Pluffern-Team"));
+        QVERIFY(menu.controls().lbl_info->fontMetrics().horizontalAdvance(
+                    menu.controls().lbl_info->text()) <= menu.controls().lbl_info->width());
+        QVERIFY(menu.controls().Label1->fontMetrics().horizontalAdvance(
+                    menu.controls().Label1->text()) <= menu.controls().Label1->width());
     }
 
     // An entry lights its own bar, by identity and not by place, and leaves the others.
@@ -365,7 +373,7 @@ private slots:
         QFETCH(int, entry);
         ShownMenu m;
         const QImage shot = m.menu.grab().toImage();
-        const QRect bar = m.menu.shp_menu[static_cast<std::size_t>(entry)]->geometry();
+        const QRect bar = m.menu.controls().shp_menu[static_cast<std::size_t>(entry)]->geometry();
         QVERIFY(allOf(shot, QRect(bar.left(), bar.top(), bar.width(), 1), Qt::black));
         QVERIFY(allOf(shot, QRect(bar.left(), bar.bottom(), bar.width(), 1), Qt::black));
         const auto [first, last] =
@@ -379,7 +387,7 @@ private slots:
     // takes the focus builds for its caption, which every start would lay out for nothing.
     void entriesBuildNoTextDocument() {
         ShownMenu m;
-        for (const MenuEntry* entry : m.menu.lbl_menu) {
+        for (const MenuEntry* entry : m.menu.controls().lbl_menu) {
             QVERIFY2(!entry->findChild<QTextDocument*>(), qPrintable(entry->objectName()));
         }
     }
@@ -538,24 +546,24 @@ private slots:
         QFETCH(QString, text);
         ShownMenu m;
         m.choose(hilfe);
-        const QString caption = m.menu.lbl_sonstiges->caption();
+        const QString caption = m.menu.controls().lbl_sonstiges->caption();
         QVERIFY(!caption.contains('\n'));
         const QStringList lines = caption.split('\r');
         QCOMPARE(lines.size(), 14);
         QCOMPARE(lines[line], text);
         // What the player sees has a line break for every carriage return.
-        QCOMPARE(m.menu.lbl_sonstiges->text().split('\n').value(line), text);
+        QCOMPARE(m.menu.controls().lbl_sonstiges->text().split('\n').value(line), text);
     }
 
     // A second "Hilfe" replaces the caption instead of adding to it.
     void helpTwiceShowsTheTextOnce() {
         ShownMenu m;
         m.choose(hilfe);
-        const QString once = m.menu.lbl_sonstiges->caption();
+        const QString once = m.menu.controls().lbl_sonstiges->caption();
         m.choose(info);
         m.choose(hilfe);
         m.choose(hilfe);
-        QCOMPARE(m.menu.lbl_sonstiges->caption(), once);
+        QCOMPARE(m.menu.controls().lbl_sonstiges->caption(), once);
         QCOMPARE(once.count(QStringLiteral("Inhalt:")), 1);
     }
 
@@ -564,7 +572,7 @@ private slots:
     void helpTextFitsItsLabel() {
         ShownMenu m;
         m.choose(hilfe);
-        HelpLabel* help = m.menu.lbl_sonstiges;
+        HelpLabel* help = m.menu.controls().lbl_sonstiges;
         QVERIFY2(help->textHeight() <= help->height(),
                  qPrintable(QString::number(help->textHeight())));
         const QImage shot = m.menu.grab(help->geometry()).toImage();
@@ -589,31 +597,32 @@ private slots:
     // controls come back as the player left them.
     void viewsSwitchAndKeepTheSetup() {
         ShownMenu m;
-        m.menu.txt_spieler[0]->setText(QStringLiteral("Anna"));
-        m.menu.txt_spieler[2]->clear();
-        m.click(m.menu.op_skill[2]);
-        m.click(m.menu.cmd_next[1]);
-        m.click(m.menu.cmd_next[1]);
-        const QImage bottle3 = m.menu.pic_alk->picture().toImage();
+        m.menu.controls().txt_spieler[0]->setText(QStringLiteral("Anna"));
+        m.menu.controls().txt_spieler[2]->clear();
+        m.click(m.menu.controls().op_skill[2]);
+        m.click(m.menu.controls().cmd_next[1]);
+        m.click(m.menu.controls().cmd_next[1]);
+        const QImage bottle3 = m.menu.controls().pic_alk->picture().toImage();
         VisibilityLog log(&m.menu);
 
         m.choose(hilfe);
         QCOMPARE(log.take(), logged("hide", setupControls(m.menu)) << "show lbl_sonstiges");
         m.choose(info);
         QCOMPARE(log.take(), QStringList({"hide lbl_sonstiges", "show lbl_info", "show img_info"}));
-        QVERIFY(m.menu.lbl_info->isVisible());
-        QVERIFY(m.menu.img_info->isVisible());
-        QCOMPARE(m.menu.img_info->picture().deviceIndependentSize().toSize(), QSize(500, 400));
+        QVERIFY(m.menu.controls().lbl_info->isVisible());
+        QVERIFY(m.menu.controls().img_info->isVisible());
+        QCOMPARE(m.menu.controls().img_info->picture().deviceIndependentSize().toSize(),
+                 QSize(500, 400));
         m.choose(menue);
         QCOMPARE(log.take(), logged("show", setupControls(m.menu)) << "hide lbl_info"
                                                                    << "hide img_info");
 
-        QCOMPARE(m.menu.txt_spieler[0]->text(), QStringLiteral("Anna"));
-        QCOMPARE(m.menu.txt_spieler[1]->text(), QStringLiteral("Ulbo"));
-        QCOMPARE(m.menu.txt_spieler[2]->text(), QString());
-        QVERIFY(m.menu.op_skill[2]->isChecked());
-        QCOMPARE(m.menu.auswahl, 3);
-        QCOMPARE(m.menu.pic_alk->picture().toImage(), bottle3);
+        QCOMPARE(m.menu.controls().txt_spieler[0]->text(), QStringLiteral("Anna"));
+        QCOMPARE(m.menu.controls().txt_spieler[1]->text(), QStringLiteral("Ulbo"));
+        QCOMPARE(m.menu.controls().txt_spieler[2]->text(), QString());
+        QVERIFY(m.menu.controls().op_skill[2]->isChecked());
+        QCOMPARE(m.menu.shownBottle(), 3);
+        QCOMPARE(m.menu.controls().pic_alk->picture().toImage(), bottle3);
         m.choose(menue);
         QCOMPARE(log.take(), QStringList());
     }
@@ -628,11 +637,11 @@ private slots:
         QFETCH(int, view);
         ShownMenu m;
         QSignalSpy started(&m.menu, &MenuWindow::startChosen);
-        m.menu.txt_spieler[3]->setText(QStringLiteral("Zenzi"));
-        m.click(m.menu.op_skill[0]);
-        m.click(m.menu.cmd_next[0]);
+        m.menu.controls().txt_spieler[3]->setText(QStringLiteral("Zenzi"));
+        m.click(m.menu.controls().op_skill[0]);
+        m.click(m.menu.controls().cmd_next[0]);
         m.choose(static_cast<std::int16_t>(view));
-        QVERIFY(!m.menu.txt_spieler[3]->isVisible());
+        QVERIFY(!m.menu.controls().txt_spieler[3]->isVisible());
         m.choose(start);
         QCOMPARE(started.size(), 1);
         QCOMPARE(m.vari.spieler_name[3], std::string("Zenzi"));
@@ -660,7 +669,7 @@ private slots:
         QTimer::singleShot(0, menu, [&] {
             if (viaBeenden) {
                 QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
-                                  menu->lbl_menu[beenden]->geometry().center());
+                                  menu->controls().lbl_menu[beenden]->geometry().center());
             } else {
                 menu->windowHandle()->close();
             }

@@ -24,7 +24,7 @@ QImage bottle(int number) {
 }
 
 QImage shown(const MenuWindow& menu) {
-    return menu.pic_alk->picture().toImage();
+    return menu.controls().pic_alk->picture().toImage();
 }
 
 }  // namespace
@@ -73,9 +73,9 @@ private slots:
         QFETCH(int, schluck);
         GlobaleVari vari;
         MenuWindow menu(vari);
-        QTest::mouseClick(menu.op_skill[level], Qt::LeftButton);
+        QTest::mouseClick(menu.controls().op_skill[level], Qt::LeftButton);
         for (int i = 1; i < bottle; ++i) {
-            menu.cmd_next[1]->click();
+            menu.controls().cmd_next[1]->click();
         }
         menu.lbl_menu_Click(0);
         QCOMPARE(vari.trinkfest,
@@ -90,11 +90,11 @@ private slots:
     void difficultiesFormOneGroup() {
         GlobaleVari vari;
         MenuWindow menu(vari);
-        QVERIFY(menu.op_skill[1]->isChecked());
-        QTest::mouseClick(menu.op_skill[2], Qt::LeftButton);
-        QVERIFY(menu.op_skill[2]->isChecked());
-        QVERIFY(!menu.op_skill[0]->isChecked());
-        QVERIFY(!menu.op_skill[1]->isChecked());
+        QVERIFY(menu.controls().op_skill[1]->isChecked());
+        QTest::mouseClick(menu.controls().op_skill[2], Qt::LeftButton);
+        QVERIFY(menu.controls().op_skill[2]->isChecked());
+        QVERIFY(!menu.controls().op_skill[0]->isChecked());
+        QVERIFY(!menu.controls().op_skill[1]->isChecked());
     }
 
     // Four ">" from bottle 1 show 2, 3, 4 and 1 again; one "<" from 1 shows 4. Only Start
@@ -104,19 +104,19 @@ private slots:
         vari.flasche = 7;
         vari.schluck = 9;
         MenuWindow menu(vari);
-        QCOMPARE(menu.auswahl, 1);
+        QCOMPARE(menu.shownBottle(), 1);
         for (int expected : {2, 3, 4, 1}) {
-            menu.cmd_next[1]->click();
-            QCOMPARE(menu.auswahl, expected);
+            menu.controls().cmd_next[1]->click();
+            QCOMPARE(menu.shownBottle(), expected);
             QCOMPARE(shown(menu), bottle(expected));
         }
-        menu.cmd_next[0]->click();
-        QCOMPARE(menu.auswahl, 4);
+        menu.controls().cmd_next[0]->click();
+        QCOMPARE(menu.shownBottle(), 4);
         QCOMPARE(shown(menu), bottle(4));
         QCOMPARE(vari.flasche, 7);
         QCOMPARE(vari.schluck, 9);
         menu.cmd_next_Click(7);  // every index but 0 steps forward
-        QCOMPARE(menu.auswahl, 1);
+        QCOMPARE(menu.shownBottle(), 1);
     }
 
     // A name field takes 22 characters and refuses a 23rd; an emptied field gives an empty
@@ -125,13 +125,13 @@ private slots:
         GlobaleVari vari;
         MenuWindow menu(vari);
         menu.show();
-        QLineEdit* field = menu.txt_spieler[1];
+        QLineEdit* field = menu.controls().txt_spieler[1];
         field->clear();
         QTest::keyClicks(field, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
         QCOMPARE(field->text(), QStringLiteral("abcdefghijklmnopqrstuv"));
-        menu.txt_spieler[2]->clear();
-        menu.txt_spieler[3]->setText(QStringLiteral("<b>Borro</b>"));
-        menu.txt_spieler[0]->setText(QStringLiteral(" Spieler 1 "));
+        menu.controls().txt_spieler[2]->clear();
+        menu.controls().txt_spieler[3]->setText(QStringLiteral("<b>Borro</b>"));
+        menu.controls().txt_spieler[0]->setText(QStringLiteral(" Spieler 1 "));
         menu.lbl_menu_Click(0);
         QCOMPARE(vari.spieler_name[0], std::string(" Spieler 1 "));
         QCOMPARE(vari.spieler_name[1], std::string("abcdefghijklmnopqrstuv"));
@@ -146,11 +146,14 @@ private slots:
         MenuWindow menu(vari);
         menu.show();
         QVERIFY(QTest::qWaitForWindowActive(&menu));
-        QCOMPARE(QApplication::focusWidget(), menu.txt_spieler[0]);
+        QCOMPARE(QApplication::focusWidget(), menu.controls().txt_spieler[0]);
         const std::array<QWidget*, 12> order{
-            menu.txt_spieler[1], menu.txt_spieler[2], menu.txt_spieler[3], menu.op_skill[1],
-            menu.cmd_next[0],    menu.cmd_next[1],    menu.lbl_menu[0],    menu.lbl_menu[4],
-            menu.lbl_menu[1],    menu.lbl_menu[2],    menu.lbl_menu[3],    menu.txt_spieler[0]};
+            menu.controls().txt_spieler[1], menu.controls().txt_spieler[2],
+            menu.controls().txt_spieler[3], menu.controls().op_skill[1],
+            menu.controls().cmd_next[0],    menu.controls().cmd_next[1],
+            menu.controls().lbl_menu[0],    menu.controls().lbl_menu[4],
+            menu.controls().lbl_menu[1],    menu.controls().lbl_menu[2],
+            menu.controls().lbl_menu[3],    menu.controls().txt_spieler[0]};
         for (QWidget* expected : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected);
@@ -164,15 +167,16 @@ private slots:
         QCOMPARE(menu.size(), QSize(636, 494));
         QCOMPARE(menu.windowTitle(), QStringLiteral("Pluffern"));
         QCOMPARE(menu.palette().color(QPalette::Window), QColor(102, 102, 204));
-        QCOMPARE(menu.txt_spieler[3]->geometry(), QRect(200, 176, 81, 19));
-        QCOMPARE(menu.frame_skill->geometry(), QRect(304, 80, 273, 41));
-        QCOMPARE(menu.op_skill[2]->geometry(), QRect(496, 96, 65, 17));
-        QCOMPARE(menu.Frame1->geometry(), QRect(304, 160, 273, 265));
-        QCOMPARE(menu.cmd_next[1]->geometry(), QRect(544, 176, 25, 241));
-        QCOMPARE(menu.pic_alk->geometry(), QRect(344, 176, 193, 241));
-        QCOMPARE(menu.pic_alk->picture().deviceIndependentSize().toSize(), QSize(193, 241));
-        QCOMPARE(menu.lbl_menu[0]->geometry(), QRect(0, 80, 105, 17));
-        QCOMPARE(menu.lbl_menu[0]->text(), QStringLiteral("Start"));
+        QCOMPARE(menu.controls().txt_spieler[3]->geometry(), QRect(200, 176, 81, 19));
+        QCOMPARE(menu.controls().frame_skill->geometry(), QRect(304, 80, 273, 41));
+        QCOMPARE(menu.controls().op_skill[2]->geometry(), QRect(496, 96, 65, 17));
+        QCOMPARE(menu.controls().Frame1->geometry(), QRect(304, 160, 273, 265));
+        QCOMPARE(menu.controls().cmd_next[1]->geometry(), QRect(544, 176, 25, 241));
+        QCOMPARE(menu.controls().pic_alk->geometry(), QRect(344, 176, 193, 241));
+        QCOMPARE(menu.controls().pic_alk->picture().deviceIndependentSize().toSize(),
+                 QSize(193, 241));
+        QCOMPARE(menu.controls().lbl_menu[0]->geometry(), QRect(0, 80, 105, 17));
+        QCOMPARE(menu.controls().lbl_menu[0]->text(), QStringLiteral("Start"));
     }
 
     // A missing bottle picture is reported with its path, and the program would end.
@@ -184,7 +188,7 @@ private slots:
         FatalErrors errors;
         GlobaleVari vari;
         MenuWindow menu(vari);
-        menu.cmd_next[1]->click();
+        menu.controls().cmd_next[1]->click();
         setGfxDirectory({});
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY2(errors.messages[0].contains(
@@ -205,7 +209,7 @@ private slots:
             // Runs after the navigator's own handler: the table is up, the menu going.
             tableShownWhileMenuOpen = navigator.game() && navigator.game()->isVisible();
         });
-        menu->lbl_menu[0]->clicked();
+        menu->controls().lbl_menu[0]->clicked();
         QVERIFY(tableShownWhileMenuOpen);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guard.isNull());

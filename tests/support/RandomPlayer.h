@@ -13,18 +13,18 @@
 // the control clicked.
 inline Control clickAtRandom(GameWindow& table, std::mt19937& player) {
     std::uniform_real_distribution<double> chance(0.0, 1.0);
-    if (table.cmd_sehen->isEnabled() && chance(player) < 0.5) {
-        table.cmd_sehen->click();
+    if (table.controls().cmd_sehen->isEnabled() && chance(player) < 0.5) {
+        table.controls().cmd_sehen->click();
         return Control::cmd_sehen;
     }
-    if (table.cmd_sag->isEnabled()) {
+    if (table.controls().cmd_sag->isEnabled()) {
         if (chance(player) < 0.4) {
-            table.list_w->setCurrentIndex(
+            table.controls().list_w->setCurrentIndex(
                 std::uniform_int_distribution<int>(0, highestClaim)(player));
         }
-        table.cmd_sag->click();
+        table.controls().cmd_sag->click();
         return Control::cmd_sag;
     }
-    table.cmd_wuerfeln->click();
+    table.controls().cmd_wuerfeln->click();
     return Control::cmd_wuerfeln;
 }

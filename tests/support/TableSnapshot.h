@@ -30,23 +30,27 @@ struct TableSnapshot {
         shot.at = at;
         shot.ms = ms;
         for (int i = 0; i < 3; ++i) {
-            if (!table.img_speakl[static_cast<std::size_t>(i)]->isHidden()) {
+            if (!table.controls().img_speakl[static_cast<std::size_t>(i)]->isHidden()) {
                 shot.bubble = shot.bubble == -1 ? i : -2;
             }
         }
-        if (!table.lbl_speak->isHidden()) {
-            shot.speech = table.lbl_speak->caption();
+        if (!table.controls().lbl_speak->isHidden()) {
+            shot.speech = table.controls().lbl_speak->caption();
         }
-        shot.cup = {table.img_becher->leftTwips(), table.img_becher->topTwips()};
-        shot.glass = {table.img_kurz->leftTwips(), table.img_kurz->topTwips()};
-        shot.glassShown = !table.img_kurz->isHidden();
-        shot.diceShown =
-            !table.img_pils->isHidden() && !table.img_w1->isHidden() && !table.img_w2->isHidden();
-        shot.opponents = {table.img_left->picture(), table.img_middle->picture(),
-                          table.img_right->picture()};
+        shot.cup = {table.controls().img_becher->leftTwips(),
+                    table.controls().img_becher->topTwips()};
+        shot.glass = {table.controls().img_kurz->leftTwips(),
+                      table.controls().img_kurz->topTwips()};
+        shot.glassShown = !table.controls().img_kurz->isHidden();
+        shot.diceShown = !table.controls().img_pils->isHidden() &&
+                         !table.controls().img_w1->isHidden() &&
+                         !table.controls().img_w2->isHidden();
+        shot.opponents = {table.controls().img_left->picture(),
+                          table.controls().img_middle->picture(),
+                          table.controls().img_right->picture()};
         for (std::int16_t seat = 0; seat < 4; ++seat) {
             const auto i = static_cast<std::size_t>(seat);
-            shot.aussage[i] = table.lbl_aussage[i]->caption();
+            shot.aussage[i] = table.controls().lbl_aussage[i]->caption();
             shot.gauges[i] = table.gaugeLength(seat);
         }
         return shot;

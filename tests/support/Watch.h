@@ -58,7 +58,7 @@ struct Watch {
             runde.vorgabe < noClaim) {
             fail(QStringLiteral("announced rank %1 over %2").arg(runde.ansage).arg(runde.vorgabe));
         }
-        for (const Label* label : table.lbl_aussage) {
+        for (const Label* label : table.controls().lbl_aussage) {
             const QString shown = label->caption();
             bool known = shown.isEmpty();
             for (int rank = 0; rank <= highestClaim && !known; ++rank) {
@@ -82,19 +82,19 @@ struct Watch {
             if (runde.vorgabe != noClaim) {
                 fail(QStringLiteral("the human begins a round with a claim to beat"));
             }
-            for (const Label* label : table.lbl_aussage) {
+            for (const Label* label : table.controls().lbl_aussage) {
                 if (!label->caption().isEmpty()) {
                     fail(QStringLiteral("a new round shows an old announcement"));
                 }
             }
         } else if (controls == QLatin1String("cmd_wuerfeln cmd_sehen")) {
             if (runde.vorgabe != runde.ansage || runde.ansage < runde.wurf ||
-                table.lbl_aussage[3]->caption() != claimName(runde.ansage)) {
+                table.controls().lbl_aussage[3]->caption() != claimName(runde.ansage)) {
                 fail(QStringLiteral("the right's announcement is not what the human judges"));
             }
         } else if (controls == QLatin1String("list_w cmd_sag")) {
-            if ((!listTouched && table.list_w->currentIndex() != runde.wurf) ||
-                !table.img_pils->isVisible()) {
+            if ((!listTouched && table.controls().list_w->currentIndex() != runde.wurf) ||
+                !table.controls().img_pils->isVisible()) {
                 fail(QStringLiteral("the throw is not offered on view"));
             }
         } else {

@@ -36,16 +36,16 @@ inline int visibleWindows() {
 // The human's controls that can be used now, in a fixed order, separated by blanks.
 inline QString enabledControls(const GameWindow& table) {
     QStringList on;
-    if (table.cmd_wuerfeln->isEnabled()) {
+    if (table.controls().cmd_wuerfeln->isEnabled()) {
         on << QStringLiteral("cmd_wuerfeln");
     }
-    if (table.cmd_sehen->isEnabled()) {
+    if (table.controls().cmd_sehen->isEnabled()) {
         on << QStringLiteral("cmd_sehen");
     }
-    if (table.list_w->isEnabled()) {
+    if (table.controls().list_w->isEnabled()) {
         on << QStringLiteral("list_w");
     }
-    if (table.cmd_sag->isEnabled()) {
+    if (table.controls().cmd_sag->isEnabled()) {
         on << QStringLiteral("cmd_sag");
     }
     return on.join(QLatin1Char(' '));

@@ -52,11 +52,11 @@ void playTo(Table& table, Stage stage) {
     }
     table.random.push(drawForFace(5));
     table.random.push(drawForFace(3));
-    table->cmd_wuerfeln->click();
+    table->controls().cmd_wuerfeln->click();
     if (stage == afterDrink) {
         table.random.push(0.5f);
-        table->list_w->setCurrentIndex(13);
-        table->cmd_sag->click();
+        table->controls().list_w->setCurrentIndex(13);
+        table->controls().cmd_sag->click();
     }
 }
 
@@ -221,7 +221,7 @@ private slots:
         Table table;
         table->setGaugeLength(2, length);
         QAccessibleValueInterface* gauge =
-            QAccessible::queryAccessibleInterface(table->shp_voll[2])->valueInterface();
+            QAccessible::queryAccessibleInterface(table->controls().shp_voll[2])->valueInterface();
         QVERIFY(gauge);
         QCOMPARE(gauge->currentValue().toDouble(), value);
         QCOMPARE(gauge->maximumValue().toDouble(), 100.0);
@@ -251,15 +251,17 @@ private slots:
         table->show();
         QStringList whileShown;
         table.onWait = [&](int) {
-            QAccessibleInterface* node = QAccessible::queryAccessibleInterface(table->lbl_speak);
-            whileShown << readingOf(table->lbl_speak) + '|' + node->text(QAccessible::Description);
+            QAccessibleInterface* node =
+                QAccessible::queryAccessibleInterface(table->controls().lbl_speak);
+            whileShown << readingOf(table->controls().lbl_speak) + '|' +
+                              node->text(QAccessible::Description);
         };
         for (int i = 0; i < times; ++i) {
             table->sprechen(line.toStdString(), static_cast<std::int16_t>(bubble), 300);
         }
         const QString shown = "StaticText|" + line + "||shown|" + speaker;
         QCOMPARE(whileShown, QStringList(times, shown));
-        QCOMPARE(readingOf(table->lbl_speak), "StaticText|" + line + "||hidden");
+        QCOMPARE(readingOf(table->controls().lbl_speak), "StaticText|" + line + "||hidden");
     }
 
     // Every line is announced as it comes up, also the same line said again; the name sent is
@@ -284,7 +286,8 @@ private slots:
         QStringList told;
         for (const QString& line : lines) {
             table->sprechen(line.toStdString(), 1, 300);
-            const QList<SentEvent> names = recorder.of(table->lbl_speak, QAccessible::NameChanged);
+            const QList<SentEvent> names =
+                recorder.of(table->controls().lbl_speak, QAccessible::NameChanged);
             QVERIFY2(names.size() > before, qPrintable(line));
             QCOMPARE(names.last().name, line);
             before = names.size();
@@ -371,13 +374,15 @@ private slots:
         }
         table->handle([&] { table->runde().strafe_trinken(3); });
         QList<double> values;
-        for (const SentEvent& event : recorder.of(table->shp_voll[3], QAccessible::ValueChanged)) {
+        for (const SentEvent& event :
+             recorder.of(table->controls().shp_voll[3], QAccessible::ValueChanged)) {
             values << event.value;
         }
         // 100 + (100 - 55) x 3 = 235 of 2500 twips.
         QCOMPARE(values, QList<double>{9.4});
         for (const SentEvent& event : sent) {
-            QVERIFY(event.type != QAccessible::ValueChanged || event.control == table->shp_voll[3]);
+            QVERIFY(event.type != QAccessible::ValueChanged ||
+                    event.control == table->controls().shp_voll[3]);
         }
     }
 
@@ -414,10 +419,10 @@ private slots:
         }
         const QPoint scene = table->mapToGlobal(QPoint(30, 30));
         QCOMPARE(tree->childAt(scene.x(), scene.y()), nullptr);
-        const QPoint cup = table->mapToGlobal(table->img_becher->geometry().center());
+        const QPoint cup = table->mapToGlobal(table->controls().img_becher->geometry().center());
         QAccessibleInterface* hit = tree->childAt(cup.x(), cup.y());
         QVERIFY(hit);
-        QCOMPARE(hit->object(), table->img_becher);
+        QCOMPARE(hit->object(), table->controls().img_becher);
     }
 
     // The table after a throw as a screen reader reads it, printed for the record. Every control
@@ -495,7 +500,7 @@ private slots:
         GlobaleVari vari;
         MenuWindow menu(vari);
         menu.show();
-        QLineEdit* field = menu.txt_spieler[static_cast<std::size_t>(seat)];
+        QLineEdit* field = menu.controls().txt_spieler[static_cast<std::size_t>(seat)];
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(field);
         QAccessibleTextInterface* reading = node->textInterface();
         QVERIFY(reading);
@@ -540,7 +545,7 @@ private slots:
         } else if (chosen == QLatin1String("Info")) {
             menu.lbl_menu_Click(2);
         } else {
-            menu.cmd_next[chosen == QLatin1String(">") ? 1 : 0]->click();
+            menu.controls().cmd_next[chosen == QLatin1String(">") ? 1 : 0]->click();
         }
         if (auto* label = menu.findChild<QLabel*>(told)) {
             QVERIFY(!label->text().isEmpty());
@@ -549,10 +554,11 @@ private slots:
         QCOMPARE(toldBy(menu), told + QStringLiteral("|shown"));
         const QString skill = QStringLiteral("Schwierigkeitsgrad");
         const QString drink = QString::fromUtf8("Getränk");
-        const std::array<std::pair<QWidget*, QString>, 4> overFrames{{{menu.op_skill[0], skill},
-                                                                      {menu.op_skill[2], skill},
-                                                                      {menu.cmd_next[0], drink},
-                                                                      {menu.cmd_next[1], drink}}};
+        const std::array<std::pair<QWidget*, QString>, 4> overFrames{
+            {{menu.controls().op_skill[0], skill},
+             {menu.controls().op_skill[2], skill},
+             {menu.controls().cmd_next[0], drink},
+             {menu.controls().cmd_next[1], drink}}};
         for (const auto& [control, frame] : overFrames) {
             QCOMPARE(QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description),
                      frame);
@@ -565,12 +571,12 @@ private slots:
         MenuWindow menu(vari);
         menu.show();
         for (const int bottle : {2, 3, 4, 1}) {
-            menu.cmd_next[1]->click();
-            QCOMPARE(readingOf(menu.pic_alk),
+            menu.controls().cmd_next[1]->click();
+            QCOMPARE(readingOf(menu.controls().pic_alk),
                      QStringLiteral("Graphic|Flasche %1||shown").arg(bottle));
         }
-        menu.cmd_next[0]->click();
-        QCOMPARE(readingOf(menu.pic_alk), QStringLiteral("Graphic|Flasche 4||shown"));
+        menu.controls().cmd_next[0]->click();
+        QCOMPARE(readingOf(menu.controls().pic_alk), QStringLiteral("Graphic|Flasche 4||shown"));
     }
 
     // A screen reader presses an entry as a click chooses it; Tab reaches it.
@@ -590,8 +596,8 @@ private slots:
         if (entry == 4) {
             menu.lbl_menu_Click(1);
         }
-        QAccessibleInterface* node =
-            QAccessible::queryAccessibleInterface(menu.lbl_menu[static_cast<std::size_t>(entry)]);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(
+            menu.controls().lbl_menu[static_cast<std::size_t>(entry)]);
         QVERIFY(node->state().focusable);
         QAccessibleActionInterface* actions = node->actionInterface();
         QVERIFY(actions);
@@ -606,8 +612,8 @@ private slots:
         GlobaleVari vari;
         MenuWindow menu(vari);
         QSignalSpy started(&menu, &MenuWindow::startChosen);
-        menu.txt_spieler[1]->setText(QStringLiteral("Olga"));
-        QAccessible::queryAccessibleInterface(menu.lbl_menu[0])
+        menu.controls().txt_spieler[1]->setText(QStringLiteral("Olga"));
+        QAccessible::queryAccessibleInterface(menu.controls().lbl_menu[0])
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(started.count(), 1);

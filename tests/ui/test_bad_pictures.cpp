@@ -436,10 +436,10 @@ void BadPicturesTest::readAndCheckNothingFollowed(const GameFile& file) {
             MenuWindow menu(vari);
             QPixmap before;
             for (int arrow : arrowsTo(file.number)) {
-                before = menu.pic_alk->picture();
-                menu.cmd_next[static_cast<std::size_t>(arrow)]->click();
+                before = menu.controls().pic_alk->picture();
+                menu.controls().cmd_next[static_cast<std::size_t>(arrow)]->click();
             }
-            QCOMPARE(menu.pic_alk->picture().cacheKey(), before.cacheKey());
+            QCOMPARE(menu.controls().pic_alk->picture().cacheKey(), before.cacheKey());
             break;
         }
         case ReadPoint::start: {
@@ -450,9 +450,9 @@ void BadPicturesTest::readAndCheckNothingFollowed(const GameFile& file) {
             QPointer<MenuWindow> stays(menu);
             // The arrows read the bottles, which are whole; from 1 the right arrow goes up.
             for (int bottle = 1; bottle < file.number; ++bottle) {
-                menu->cmd_next[1]->click();
+                menu->controls().cmd_next[1]->click();
             }
-            emit menu->lbl_menu[0]->clicked();
+            emit menu->controls().lbl_menu[0]->clicked();
             QVERIFY(!navigator.game());
             QVERIFY(stays);
             QVERIFY(menu->isVisible());
@@ -464,10 +464,10 @@ void BadPicturesTest::readAndCheckNothingFollowed(const GameFile& file) {
             Table table;
             table.random.push(drawForFace(file.number));
             table.random.push(drawForFace(other));
-            table->cmd_wuerfeln->click();
+            table->controls().cmd_wuerfeln->click();
             QVERIFY(!table.shots.empty());  // the cup was shaken first
-            QVERIFY(table->img_w1->picture().isNull());
-            QVERIFY(table->img_w2->picture().isNull());
+            QVERIFY(table->controls().img_w1->picture().isNull());
+            QVERIFY(table->controls().img_w2->picture().isNull());
             QCOMPARE(enabledControls(*table), QString());
             QCOMPARE(table.random.remaining(), std::size_t{0});
             break;
@@ -508,11 +508,11 @@ void BadPicturesTest::readAndCheckShown(const GameFile& file) {
         case ReadPoint::arrows: {
             GlobaleVari vari;
             MenuWindow menu(vari);
-            const QSize size = menu.pic_alk->size();
+            const QSize size = menu.controls().pic_alk->size();
             for (int arrow : arrowsTo(file.number)) {
-                menu.cmd_next[static_cast<std::size_t>(arrow)]->click();
+                menu.controls().cmd_next[static_cast<std::size_t>(arrow)]->click();
             }
-            showsIt(*menu.pic_alk, size);
+            showsIt(*menu.controls().pic_alk, size);
             break;
         }
         case ReadPoint::start: {
@@ -521,29 +521,30 @@ void BadPicturesTest::readAndCheckShown(const GameFile& file) {
             Navigator navigator(vari, random, [] { return std::make_unique<VirtualTime>(); });
             MenuWindow* menu = navigator.showMenu();
             for (int bottle = 1; bottle < file.number; ++bottle) {
-                menu->cmd_next[1]->click();
+                menu->controls().cmd_next[1]->click();
             }
-            emit menu->lbl_menu[0]->clicked();
+            emit menu->controls().lbl_menu[0]->clicked();
             QVERIFY(navigator.game());
-            const Picture& glass = *navigator.game()->img_kurz;
-            showsIt(glass, Table()->img_kurz->size());
+            const Picture& glass = *navigator.game()->controls().img_kurz;
+            showsIt(glass, Table()->controls().img_kurz->size());
             break;
         }
         case ReadPoint::diceThrow: {
             Table table;
-            const QSize size = table->img_w1->size();
+            const QSize size = table->controls().img_w1->size();
             table.random.push(drawForFace(file.number));
             // Not 1 and 2, which plays on by itself.
             table.random.push(drawForFace(file.number == 1 ? 3 : file.number % 6 + 1));
-            table->cmd_wuerfeln->click();
-            showsIt(*table->img_w1, size);
-            QCOMPARE(table->img_w2->size(), size);
+            table->controls().cmd_wuerfeln->click();
+            showsIt(*table->controls().img_w1, size);
+            QCOMPARE(table->controls().img_w2->size(), size);
             break;
         }
         case ReadPoint::drink: {
             const auto seat = static_cast<std::int16_t>(file.number);
             Table table;
-            Picture* const controls[] = {table->img_left, table->img_middle, table->img_right};
+            Picture* const controls[] = {table->controls().img_left, table->controls().img_middle,
+                                         table->controls().img_right};
             Picture& control = *controls[seat - 1];
             const QSize size = control.size();
             table->handle([&] { table->runde().strafe_trinken(seat); });

@@ -131,39 +131,44 @@ QVector<Outline> outlines(Windows& w) {
     QWidget* menu = &w.menu;
     QWidget* table = w.table.window.data();
     QVector<Outline> list;
-    list.append({"shp_pluffern", menu, w.menu.shp_pluffern, all, {Qt::black}, 1});
-    for (std::size_t i = 0; i < w.menu.shp_menu.size(); ++i) {
-        list.append(
-            {QStringLiteral("shp_menu(%1)").arg(i), menu, w.menu.shp_menu[i], all, {Qt::black}, 1});
+    list.append({"shp_pluffern", menu, w.menu.controls().shp_pluffern, all, {Qt::black}, 1});
+    for (std::size_t i = 0; i < w.menu.controls().shp_menu.size(); ++i) {
+        list.append({QStringLiteral("shp_menu(%1)").arg(i),
+                     menu,
+                     w.menu.controls().shp_menu[i],
+                     all,
+                     {Qt::black},
+                     1});
     }
     for (std::size_t seat = 0; seat < 4; ++seat) {
         list.append({QStringLiteral("shp_rand(%1)").arg(seat),
                      table,
-                     w.table->shp_rand[seat],
+                     w.table->controls().shp_rand[seat],
                      all,
                      {gaugeFrame},
                      1});
     }
     list.append({"frame_skill",
                  menu,
-                 w.menu.frame_skill,
+                 w.menu.controls().frame_skill,
                  {Side::left, Side::right, Side::bottom},
                  {etch, etch.lighter()},
                  1,
                  true});
     list.append({"Frame1",
                  menu,
-                 w.menu.Frame1,
+                 w.menu.controls().Frame1,
                  {Side::left, Side::right, Side::bottom},
                  {etch, etch.lighter()},
                  1,
                  true});
     const QColor arrowFace = QApplication::palette("QPushButton").color(QPalette::Button);
-    for (QPushButton* arrow : w.menu.cmd_next) {
+    for (QPushButton* arrow : w.menu.controls().cmd_next) {
         list.append(
             {arrow->objectName(), menu, arrow, {Side::left, Side::top}, {arrowFace.lighter()}, 2});
     }
-    for (QPushButton* button : {w.table->cmd_wuerfeln, w.table->cmd_sehen, w.table->cmd_sag}) {
+    for (QPushButton* button : {w.table->controls().cmd_wuerfeln, w.table->controls().cmd_sehen,
+                                w.table->controls().cmd_sag}) {
         list.append({button->text(),
                      table,
                      button,
@@ -190,7 +195,7 @@ private slots:
     // as wide as a line of its pixels of the window at this ratio.
     void outlinesLieOnWholeDevicePixels() {
         Windows w;
-        w.table->shp_voll[0]->setLength(1200);
+        w.table->controls().shp_voll[0]->setLength(1200);
         QMap<QWidget*, QImage> shots;
         for (QWidget* window :
              {static_cast<QWidget*>(&w.menu), static_cast<QWidget*>(w.table.window.data())}) {

@@ -130,7 +130,7 @@ private slots:
     void bubbleComesFromIts2xFile() {
         Windows w;
         QPixmap shown;
-        w.table.onWait = [&](int) { shown = w.table->img_speakl[2]->picture(); };
+        w.table.onWait = [&](int) { shown = w.table->controls().img_speakl[2]->picture(); };
         w.table->sprechen("Ich glaub's", 2, 1500);
         verifyShownFrom2xFile(shown, builtIn("bubble_2.png"));
     }
@@ -139,37 +139,37 @@ private slots:
     void coasterComesFromIts2xFile() {
         Windows w;
         w.table->wuerfel_zeigen(6, 2);
-        verifyShownFrom2xFile(w.table->img_pils->picture(), builtIn("coaster.png"));
+        verifyShownFrom2xFile(w.table->controls().img_pils->picture(), builtIn("coaster.png"));
     }
 
     // The info's logo, decoded when the info is first shown, comes from its 2x file.
     void infoLogoComesFromIts2xFile() {
         Windows w;
         w.menu.lbl_menu_Click(2);
-        verifyShownFrom2xFile(w.menu.img_info->picture(), builtIn("logo_info.png"));
+        verifyShownFrom2xFile(w.menu.controls().img_info->picture(), builtIn("logo_info.png"));
     }
 
     // The pictures read from gfx/ during play come from their 2x files too: the next bottle,
     // both dice, and an opponent lifting the glass and putting it down.
     void picturesReadDuringPlayComeFromTheir2xFiles() {
         Windows w;
-        w.menu.cmd_next[1]->click();
-        verifyShownFrom2xFile(w.menu.pic_alk->picture(), gfxPath("02.gif"));
+        w.menu.controls().cmd_next[1]->click();
+        verifyShownFrom2xFile(w.menu.controls().pic_alk->picture(), gfxPath("02.gif"));
 
         w.table->wuerfel_zeigen(3, 5);
-        verifyShownFrom2xFile(w.table->img_w1->picture(), gfxPath("w3.gif"));
-        verifyShownFrom2xFile(w.table->img_w2->picture(), gfxPath("w5.gif"));
+        verifyShownFrom2xFile(w.table->controls().img_w1->picture(), gfxPath("w3.gif"));
+        verifyShownFrom2xFile(w.table->controls().img_w2->picture(), gfxPath("w5.gif"));
 
         QPixmap lifting;
         w.table.clock->setObserver([&](std::int64_t, std::int32_t ms) {
             if (ms == 300) {
-                lifting = w.table->img_middle->picture();
+                lifting = w.table->controls().img_middle->picture();
             }
         });
         w.table->trink_animation(2);
         QVERIFY(!lifting.isNull());
         verifyShownFrom2xFile(lifting, gfxPath("middle_heben.jpg"));
-        verifyShownFrom2xFile(w.table->img_middle->picture(), gfxPath("middle.jpg"));
+        verifyShownFrom2xFile(w.table->controls().img_middle->picture(), gfxPath("middle.jpg"));
     }
 
     // A picture the player replaces shows at its next read, blown up smoothly, whether it is
@@ -185,31 +185,31 @@ private slots:
                                      QFileDevice::FileModificationTime));
         }
         Windows w;
-        w.menu.cmd_next[1]->click();
-        verifyShownFrom2xFile(w.menu.pic_alk->picture(), gfxPath("02.gif"));
+        w.menu.controls().cmd_next[1]->click();
+        verifyShownFrom2xFile(w.menu.controls().pic_alk->picture(), gfxPath("02.gif"));
         w.table->wuerfel_zeigen(3, 5);
-        verifyShownFrom2xFile(w.table->img_w1->picture(), gfxPath("w3.gif"));
+        verifyShownFrom2xFile(w.table->controls().img_w1->picture(), gfxPath("w3.gif"));
 
         put("02.gif", "04.gif");
         put("w3.gif", "w6.gif");
-        w.menu.cmd_next[1]->click();
-        w.menu.cmd_next[0]->click();
-        verifyShownBlownUp(w.menu.pic_alk->picture(), gfxPath("02.gif"));
+        w.menu.controls().cmd_next[1]->click();
+        w.menu.controls().cmd_next[0]->click();
+        verifyShownBlownUp(w.menu.controls().pic_alk->picture(), gfxPath("02.gif"));
         w.table->wuerfel_zeigen(3, 5);
-        verifyShownBlownUp(w.table->img_w1->picture(), gfxPath("w3.gif"));
-        verifyShownFrom2xFile(w.table->img_w2->picture(), gfxPath("w5.gif"));
+        verifyShownBlownUp(w.table->controls().img_w1->picture(), gfxPath("w3.gif"));
+        verifyShownFrom2xFile(w.table->controls().img_w2->picture(), gfxPath("w5.gif"));
 
         put("02.gif", "03.gif", 2 * installed);
-        w.menu.cmd_next[1]->click();
-        w.menu.cmd_next[0]->click();
-        verifyShownBlownUp(w.menu.pic_alk->picture(), gfxPath("02.gif"));
+        w.menu.controls().cmd_next[1]->click();
+        w.menu.controls().cmd_next[0]->click();
+        verifyShownBlownUp(w.menu.controls().pic_alk->picture(), gfxPath("02.gif"));
 
         put("w3@2x.gif", "02@2x.gif");  // newer, but of another size
         w.table->wuerfel_zeigen(3, 5);
-        verifyShownBlownUp(w.table->img_w1->picture(), gfxPath("w3.gif"));
+        verifyShownBlownUp(w.table->controls().img_w1->picture(), gfxPath("w3.gif"));
         put("w3@2x.gif", "w6@2x.gif");
         w.table->wuerfel_zeigen(3, 5);
-        verifyShownFrom2xFile(w.table->img_w1->picture(), gfxPath("w3.gif"));
+        verifyShownFrom2xFile(w.table->controls().img_w1->picture(), gfxPath("w3.gif"));
     }
 
     // A shape's outline covers its outermost pixel of the window: two device pixels.

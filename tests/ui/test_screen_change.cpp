@@ -57,19 +57,19 @@ private slots:
         GlobaleVari vari;
         MenuWindow menu(vari);
         Table table{matchSettings(Difficulty::medium, 2)};
-        menu.cmd_next[1]->click();
+        menu.controls().cmd_next[1]->click();
         table->wuerfel_zeigen(3, 5);
         menu.show();
         table->show();
         const QString images = QStringLiteral(":/images/");
         const QVector<Shown> shown{
-            {"bottle", menu.pic_alk, gfxPath("02.gif")},
-            {"logo", menu.Image1, images + "logo_small.png"},
-            {"left opponent", table->img_left, images + "table_left.png"},
-            {"cup", table->img_becher, images + "cup.png"},
-            {"glass", table->img_kurz, gfxPath("g2.gif")},
-            {"coaster", table->img_pils, images + "coaster.png"},
-            {"first die", table->img_w1, gfxPath("w3.gif")},
+            {"bottle", menu.controls().pic_alk, gfxPath("02.gif")},
+            {"logo", menu.controls().Image1, images + "logo_small.png"},
+            {"left opponent", table->controls().img_left, images + "table_left.png"},
+            {"cup", table->controls().img_becher, images + "cup.png"},
+            {"glass", table->controls().img_kurz, gfxPath("g2.gif")},
+            {"coaster", table->controls().img_pils, images + "coaster.png"},
+            {"first die", table->controls().img_w1, gfxPath("w3.gif")},
         };
         for (const int screen : {1, 0, 1}) {
             moveTo(menu, screen);
@@ -93,12 +93,12 @@ private slots:
         table->wuerfel_zeigen(6, 2);
         table->show();
         moveTo(*table, 0);
-        table->img_w2->hide();
+        table->controls().img_w2->hide();
         moveTo(*table, 1);
-        QCOMPARE(table->img_w2->picture().devicePixelRatio(), 1.0);
-        table->img_w2->show();
-        QCOMPARE(table->img_w2->picture().devicePixelRatio(), 2.0);
-        QVERIFY(pixels(table->img_w2->picture().toImage()) ==
+        QCOMPARE(table->controls().img_w2->picture().devicePixelRatio(), 1.0);
+        table->controls().img_w2->show();
+        QCOMPARE(table->controls().img_w2->picture().devicePixelRatio(), 2.0);
+        QVERIFY(pixels(table->controls().img_w2->picture().toImage()) ==
                 pixels(QImage(with2x(gfxPath("w2.gif")))));
     }
 };

@@ -102,9 +102,9 @@ private slots:
         QCOMPARE(table->palette().color(QPalette::Window), QColor(Qt::black));
 
         const std::array<std::tuple<QPushButton*, const char*, float, bool>, 3> buttons{{
-            {table->cmd_sag, "aussagen", 2640, false},
-            {table->cmd_sehen, "sehen", 4800, false},
-            {table->cmd_wuerfeln, "würfeln", 3720, true},
+            {table->controls().cmd_sag, "aussagen", 2640, false},
+            {table->controls().cmd_sehen, "sehen", 4800, false},
+            {table->controls().cmd_wuerfeln, "würfeln", 3720, true},
         }};
         for (const auto& [button, caption, left, enabled] : buttons) {
             QCOMPARE(button->text(), QString::fromUtf8(caption));
@@ -113,7 +113,7 @@ private slots:
             QCOMPARE(button->font().pixelSize(), 11);
         }
 
-        QComboBox& list = *table->list_w;
+        QComboBox& list = *table->controls().list_w;
         QCOMPARE(list.geometry(), toPixels(TwipRect{120, 6960, 2415, 315}));
         QVERIFY(!list.isEnabled());
         QVERIFY(!list.isEditable());
@@ -125,41 +125,44 @@ private slots:
         QCOMPARE(list.palette().color(QPalette::Active, QPalette::ButtonText), QColor(Qt::white));
         QCOMPARE(list.palette().color(QPalette::Active, QPalette::Button), QColor(Qt::black));
 
-        QCOMPARE(table->lbl_speak->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        QCOMPARE(table->lbl_speak->font().pixelSize(), 13);
-        QVERIFY(table->lbl_speak->font().bold());
-        QVERIFY(table->lbl_speak->wordWrap());
-        QCOMPARE(table->lbl_speak->palette().color(QPalette::WindowText), QColor(224, 224, 224));
+        QCOMPARE(table->controls().lbl_speak->alignment() & Qt::AlignHorizontal_Mask,
+                 Qt::AlignHCenter);
+        QCOMPARE(table->controls().lbl_speak->font().pixelSize(), 13);
+        QVERIFY(table->controls().lbl_speak->font().bold());
+        QVERIFY(table->controls().lbl_speak->wordWrap());
+        QCOMPARE(table->controls().lbl_speak->palette().color(QPalette::WindowText),
+                 QColor(224, 224, 224));
         // Read when shown.
         for (std::size_t bubble = 0; bubble < 3; ++bubble) {
-            QVERIFY(table->img_speakl[bubble]->picture().isNull());
+            QVERIFY(table->controls().img_speakl[bubble]->picture().isNull());
         }
-        QVERIFY(table->img_pils->picture().isNull());
+        QVERIFY(table->controls().img_pils->picture().isNull());
 
         for (std::size_t seat = 0; seat < 4; ++seat) {
-            const Label& claim = *table->lbl_aussage[seat];
+            const Label& claim = *table->controls().lbl_aussage[seat];
             QCOMPARE(claim.caption(), QString());
             QCOMPARE(claim.font().pixelSize(), 15);
             QVERIFY(claim.font().bold());
             QCOMPARE(claim.palette().color(QPalette::WindowText), QColor(Qt::white));
 
-            const Label& name = *table->lbl_playername[seat];
+            const Label& name = *table->controls().lbl_playername[seat];
             QCOMPARE(name.font().pixelSize(), 11);
             QCOMPARE(name.palette().color(QPalette::WindowText), QColor(224, 224, 224));
             QCOMPARE(name.alignment() & Qt::AlignHorizontal_Mask,
                      seat == 3 ? Qt::AlignRight : Qt::AlignLeft);
 
-            QCOMPARE(table->shp_voll[seat]->fillColor().value_or(Qt::black), QColor(255, 0, 0));
-            QCOMPARE(table->shp_voll[seat]->outlineColor(), QColor(192, 192, 255));
-            QVERIFY(!table->shp_rand[seat]->fillColor());
-            QCOMPARE(table->shp_rand[seat]->outlineColor(), QColor(192, 192, 255));
+            QCOMPARE(table->controls().shp_voll[seat]->fillColor().value_or(Qt::black),
+                     QColor(255, 0, 0));
+            QCOMPARE(table->controls().shp_voll[seat]->outlineColor(), QColor(192, 192, 255));
+            QVERIFY(!table->controls().shp_rand[seat]->fillColor());
+            QCOMPARE(table->controls().shp_rand[seat]->outlineColor(), QColor(192, 192, 255));
         }
 
         const std::array<std::pair<Picture*, const char*>, 4> builtIn{{
-            {table->img_left, "table_left.png"},
-            {table->img_middle, "table_middle.png"},
-            {table->img_right, "table_right.png"},
-            {table->img_becher, "cup.png"},
+            {table->controls().img_left, "table_left.png"},
+            {table->controls().img_middle, "table_middle.png"},
+            {table->controls().img_right, "table_right.png"},
+            {table->controls().img_becher, "cup.png"},
         }};
         for (const auto& [picture, file] : builtIn) {
             QCOMPARE(picture->picture().toImage(),
@@ -177,7 +180,7 @@ private slots:
     void bubbleHoldsItsPictureWhileShown() {
         QFETCH(int, bubble);
         Table table;
-        const Picture& view = *table->img_speakl[static_cast<std::size_t>(bubble)];
+        const Picture& view = *table->controls().img_speakl[static_cast<std::size_t>(bubble)];
         QImage whileShown;
         table.onWait = [&](int) {
             QVERIFY(view.isVisibleTo(table.window.data()));
@@ -204,7 +207,7 @@ private slots:
         QFETCH(TwipRect, design);
         const auto s = static_cast<std::int16_t>(seat);
         Table table;
-        const Label& label = *table->lbl_aussage[static_cast<std::size_t>(seat)];
+        const Label& label = *table->controls().lbl_aussage[static_cast<std::size_t>(seat)];
         const QRect window(QPoint(0, 0), table->size());
         for (int rank = 0; rank <= highestClaim; ++rank) {
             const QString name = claimName(rank);
@@ -226,11 +229,12 @@ private slots:
                      qPrintable(name));
             QVERIFY2(label.contentsRect().contains(ink), qPrintable(name));
             QVERIFY2(window.contains(label.geometry()), qPrintable(name));
-            const QWidgetList others{table->lbl_playername[0], table->lbl_playername[1],
-                                     table->lbl_playername[2], table->lbl_playername[3],
-                                     table->cmd_sag,           table->cmd_sehen,
-                                     table->cmd_wuerfeln,      table->list_w,
-                                     table->img_becher};
+            const QWidgetList others{
+                table->controls().lbl_playername[0], table->controls().lbl_playername[1],
+                table->controls().lbl_playername[2], table->controls().lbl_playername[3],
+                table->controls().cmd_sag,           table->controls().cmd_sehen,
+                table->controls().cmd_wuerfeln,      table->controls().list_w,
+                table->controls().img_becher};
             for (const QWidget* other : others) {
                 QVERIFY2(!label.geometry().intersects(other->geometry()),
                          qPrintable(name + " covers " + other->objectName()));
@@ -295,9 +299,9 @@ private slots:
         ShownTable table;
         table->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(table.window.data()));
-        QPushButton* button = table->cmd_sehen;
+        QPushButton* button = table->controls().cmd_sehen;
         button->setEnabled(true);
-        (focused ? button : static_cast<QWidget*>(table->cmd_wuerfeln))->setFocus();
+        (focused ? button : static_cast<QWidget*>(table->controls().cmd_wuerfeln))->setFocus();
         // As Tab leaves the window, or a click.
         table->setAttribute(Qt::WA_KeyboardFocusChange, byKeyboard);
         QCOMPARE(button->hasFocus(), focused);
@@ -324,7 +328,7 @@ private slots:
     // The open list shows the closed box's white on black; a disabled list greys its text.
     void claimListKeepsItsColours() {
         ShownTable table;
-        QComboBox& list = *table->list_w;
+        QComboBox& list = *table->controls().list_w;
         list.setEnabled(true);
         list.setCurrentIndex(5);
         const QRect box = list.geometry().adjusted(3, 3, -20, -3);
@@ -364,7 +368,7 @@ private slots:
         RightToLeftApplication rightToLeft;
         Table table;
         QWidgetList widgets = table->findChildren<QWidget*>();
-        widgets << table.window.data() << table->list_w->view()->window();
+        widgets << table.window.data() << table->controls().list_w->view()->window();
         for (const QWidget* widget : widgets) {
             QVERIFY2(widget->layoutDirection() == Qt::LeftToRight,
                      qPrintable(widget->objectName()));
@@ -418,9 +422,9 @@ private slots:
 
     void focusRunsFromTheListThroughTheButtons() {
         Table table;
-        QStringList order{table->list_w->objectName()};
-        for (QWidget* w = table->list_w->nextInFocusChain(); w != table->list_w;
-             w = w->nextInFocusChain()) {
+        QStringList order{table->controls().list_w->objectName()};
+        for (QWidget* w = table->controls().list_w->nextInFocusChain();
+             w != table->controls().list_w; w = w->nextInFocusChain()) {
             if (w->focusPolicy() & Qt::TabFocus) {
                 order << w->objectName();
             }
@@ -446,12 +450,13 @@ private slots:
         Table table(vari);
         QDir::setCurrent(home);
 
-        QCOMPARE(table->img_kurz->picture().toImage(),
+        QCOMPARE(table->controls().img_kurz->picture().toImage(),
                  gfxImage(QStringLiteral("g%1.gif").arg(bottle)));
         const QStringList names{"<b>Ich</b>", "Ulbo", "", "Borro & Co"};
         for (std::size_t seat = 0; seat < 4; ++seat) {
-            QCOMPARE(table->lbl_playername[seat]->text(), names[static_cast<qsizetype>(seat)]);
-            QCOMPARE(table->lbl_playername[seat]->textFormat(), Qt::PlainText);
+            QCOMPARE(table->controls().lbl_playername[seat]->text(),
+                     names[static_cast<qsizetype>(seat)]);
+            QCOMPARE(table->controls().lbl_playername[seat]->textFormat(), Qt::PlainText);
         }
         QCOMPARE(table.vari.wurf_name[0], std::string("31"));
         QCOMPARE(table.vari.wurf_name[13], std::string("65"));

@@ -130,8 +130,8 @@ private slots:
         GlobaleVari vari;
         Navigator navigator(vari, random, [] { return std::make_unique<VirtualTime>(); });
         MenuWindow* menu = navigator.showMenu();
-        menu->cmd_next[1]->click();
-        emit menu->lbl_menu[0]->clicked();
+        menu->controls().cmd_next[1]->click();
+        emit menu->controls().lbl_menu[0]->clicked();
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY2(errors.messages[0].contains(QDir::toNativeSeparators(gfx.dir.filePath("g2.gif"))),
                  qPrintable(errors.messages[0]));

@@ -31,9 +31,9 @@ private slots:
         QCOMPARE(table.shots[0].bubble, bubble);
         QCOMPARE(table.shots[0].speech, text);
         QCOMPARE(table.shots[0].ms, ms);
-        QCOMPARE(table->lbl_speak->text(), text);  // plain text, markup and all
+        QCOMPARE(table->controls().lbl_speak->text(), text);  // plain text, markup and all
         QCOMPARE(TableSnapshot::of(*table).bubble, -1);
-        QVERIFY(table->lbl_speak->isHidden());
+        QVERIFY(table->controls().lbl_speak->isHidden());
         QCOMPARE(table.clock->now(), ms);
     }
 
@@ -90,8 +90,8 @@ private slots:
         QFETCH(QPointF, step);
         QFETCH(QPointF, end);
         Table table;
-        table->img_becher->setLeftTwips(static_cast<float>(start.x()));
-        table->img_becher->setTopTwips(static_cast<float>(start.y()));
+        table->controls().img_becher->setLeftTwips(static_cast<float>(start.x()));
+        table->controls().img_becher->setTopTwips(static_cast<float>(start.y()));
         table->becher_schieben(static_cast<std::int16_t>(target.x()),
                                static_cast<std::int16_t>(target.y()));
         QCOMPARE(table.shots.size(), 20u);
@@ -108,15 +108,15 @@ private slots:
         Table table;
         table->show();
         EventLog log;
-        log.watch(table->img_becher);
-        log.watch(table->img_kurz);
+        log.watch(table->controls().img_becher);
+        log.watch(table->controls().img_kurz);
         table.onWait = [&](int) { log.entries << "wait"; };
 
         table->becher_schieben(4500, 5500);  // from 584,432 px by -14.2, -3.27 px a step
         QCOMPARE(log.entries.mid(0, 3),
                  (QStringList{"move img_becher 584,429", "move img_becher 570,429", "wait"}));
 
-        table->img_kurz->setLeftTwips(5080);
+        table->controls().img_kurz->setLeftTwips(5080);
         log.entries.clear();
         table->trink_animation(0);  // from 339,248 px by -1.33, 7.6 px a step
         QCOMPARE(log.entries.mid(0, 3),
@@ -125,8 +125,8 @@ private slots:
 
     void shakingLeavesTheCupWhereItWas() {
         Table table;
-        table->img_becher->setLeftTwips(7020);
-        table->img_becher->setTopTwips(3500);
+        table->controls().img_becher->setLeftTwips(7020);
+        table->controls().img_becher->setTopTwips(3500);
         table->becher_schuetteln();
         QCOMPARE(table.shots.size(), 12u);
         for (std::size_t i = 0; i < 12; ++i) {
@@ -158,7 +158,7 @@ private slots:
         table->becher_schuetteln();
         table->wuerfel_zeigen(6, 5);
         const QImage withCup = table->grab().toImage();
-        table->img_becher->hide();
+        table->controls().img_becher->hide();
         QVERIFY(table->grab().toImage() == withCup);
     }
 
@@ -169,28 +169,29 @@ private slots:
         Table table;
         table->show();
         EventLog log;
-        for (QWidget* view : {table->img_pils, table->img_w1, table->img_w2}) {
+        for (QWidget* view :
+             {table->controls().img_pils, table->controls().img_w1, table->controls().img_w2}) {
             log.watch(view);
         }
         table->wuerfel_zeigen(6, 2);
         const QRegularExpression showHide(QStringLiteral("^(show|hide) "));
         QCOMPARE(log.entries.filter(showHide),
                  (QStringList{"show img_pils", "show img_w1", "show img_w2"}));
-        QCOMPARE(table->img_w1->picture().toImage(), gfxImage("w6.gif"));
-        QCOMPARE(table->img_w2->picture().toImage(), gfxImage("w2.gif"));
-        QCOMPARE(table->img_pils->picture().toImage(),
+        QCOMPARE(table->controls().img_w1->picture().toImage(), gfxImage("w6.gif"));
+        QCOMPARE(table->controls().img_w2->picture().toImage(), gfxImage("w2.gif"));
+        QCOMPARE(table->controls().img_pils->picture().toImage(),
                  builtInPicture(QStringLiteral("coaster.png")).toImage());
 
         gfx.replace("w6.gif", "w3.gif");
         table->wuerfel_zeigen(2, 6);
-        QCOMPARE(table->img_w1->picture().toImage(), gfxImage("w2.gif"));
-        QCOMPARE(table->img_w2->picture().toImage(), gfxImage("w3.gif"));
+        QCOMPARE(table->controls().img_w1->picture().toImage(), gfxImage("w2.gif"));
+        QCOMPARE(table->controls().img_w2->picture().toImage(), gfxImage("w3.gif"));
 
         log.entries.clear();
         table->wuerfel_verstecken();
         QCOMPARE(log.entries.filter(showHide),
                  (QStringList{"hide img_pils", "hide img_w1", "hide img_w2"}));
-        QVERIFY(table->img_pils->picture().isNull());
+        QVERIFY(table->controls().img_pils->picture().isNull());
         QVERIFY(table.shots.empty());
     }
 
@@ -314,8 +315,8 @@ private slots:
         QFETCH(QPointF, start);
         QFETCH(QPointF, atDrinker);
         Table table;
-        table->img_kurz->setLeftTwips(static_cast<float>(start.x()));
-        table->img_kurz->setTopTwips(static_cast<float>(start.y()));
+        table->controls().img_kurz->setLeftTwips(static_cast<float>(start.x()));
+        table->controls().img_kurz->setTopTwips(static_cast<float>(start.y()));
         table->trink_animation(static_cast<std::int16_t>(seat));
         QCOMPARE(table.shots.at(20).glass, atDrinker);
         QCOMPARE(TableSnapshot::of(*table).glass, start);

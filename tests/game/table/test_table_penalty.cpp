@@ -197,8 +197,8 @@ private slots:
         GlobaleVari vari;
         Navigator navigator(vari, random, [] { return std::make_unique<VirtualTime>(); });
         QPointer<MenuWindow> firstMenu = navigator.showMenu();
-        firstMenu->txt_spieler[0]->setText(QStringLiteral("Anna"));
-        emit firstMenu->lbl_menu[0]->clicked();
+        firstMenu->controls().txt_spieler[0]->setText(QStringLiteral("Anna"));
+        emit firstMenu->controls().lbl_menu[0]->clicked();
         QPointer<GameWindow> first = navigator.game();
         QVERIFY(first);
         QVERIFY(first->isVisible());
@@ -207,8 +207,8 @@ private slots:
             first->setClaimText(seat, "64");
             first->setGaugeLength(seat, 2400);
         }
-        first->img_becher->setLeftTwips(4500);
-        first->img_kurz->setLeftTwips(1000);
+        first->controls().img_becher->setLeftTwips(4500);
+        first->controls().img_kurz->setLeftTwips(1000);
         first->runde().erster_wurf = false;
         bool menuShownFirst = false;
         connect(first, &GameWindow::matchLost, this, [&] {
@@ -223,15 +223,15 @@ private slots:
         QVERIFY(!firstMenu);
 
         MenuWindow* menu = navigator.menu();
-        QCOMPARE(menu->txt_spieler[0]->text(), QStringLiteral("Spieler 1"));
-        menu->txt_spieler[1]->setText(QStringLiteral("Berta"));
-        menu->cmd_next[0]->click();  // bottle 4
-        emit menu->lbl_menu[0]->clicked();
+        QCOMPARE(menu->controls().txt_spieler[0]->text(), QStringLiteral("Spieler 1"));
+        menu->controls().txt_spieler[1]->setText(QStringLiteral("Berta"));
+        menu->controls().cmd_next[0]->click();  // bottle 4
+        emit menu->controls().lbl_menu[0]->clicked();
         QPointer<GameWindow> second = navigator.game();
         QVERIFY(second && second != first);
-        QCOMPARE(second->lbl_playername[0]->text(), QStringLiteral("Spieler 1"));
-        QCOMPARE(second->lbl_playername[1]->text(), QStringLiteral("Berta"));
-        QCOMPARE(second->img_kurz->picture().toImage(), gfxImage("g4.gif"));
+        QCOMPARE(second->controls().lbl_playername[0]->text(), QStringLiteral("Spieler 1"));
+        QCOMPARE(second->controls().lbl_playername[1]->text(), QStringLiteral("Berta"));
+        QCOMPARE(second->controls().img_kurz->picture().toImage(), gfxImage("g4.gif"));
         const TableSnapshot fresh = TableSnapshot::of(*second);
         QCOMPARE(fresh.aussage, (std::array<QString, 4>{}));
         QCOMPARE(fresh.gauges, (std::array<float, 4>{100, 105, 105, 100}));

@@ -35,10 +35,12 @@ private slots:
                 ranOn = true;
             });
             returnedAfter = clock.elapsed();
-            cupAfter = {table->img_becher->leftTwips(), table->img_becher->topTwips()};
+            cupAfter = {table->controls().img_becher->leftTwips(),
+                        table->controls().img_becher->topTwips()};
         });
         QTimer::singleShot(300, [&] {
-            cupAtClose = {table->img_becher->leftTwips(), table->img_becher->topTwips()};
+            cupAtClose = {table->controls().img_becher->leftTwips(),
+                          table->controls().img_becher->topTwips()};
             table->close();
         });
         clock.start();
