@@ -16,29 +16,19 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_steps import fail, failures, fresh, play, showing_frame
+
 exe, orca_log, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
 whole_match = rounds == 0
-failures = []
 lines_shown = []  # "Ulbo: 62!", as the table showed them, in order
 throws = []  # "Würfel: 6 und 2"
 drinks = []  # "Ulbo: 42 Prozent"
-
-
-def fail(what):
-    failures.append(what)
-    print("FAIL:", what, flush=True)
 
 
 def key(*names):
     for name in names:
         subprocess.run(["xdotool", "key", name], check=True)
         time.sleep(0.15)
-
-
-def fresh(node):
-    """The node as the game has it now, not as the AT-SPI cache last heard of it."""
-    node.clearCache()
-    return node
 
 
 def on_showing(event):
@@ -64,19 +54,6 @@ def on_value(event):
             drinks.append(f"{gauge.name[len('Pegel: '):]}: {percent} Prozent")
     except GLib.GError:
         fail("a gauge that grew could not be read")
-
-
-def showing_frame():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is None or app.name.lower() != "pluffern":
-            continue
-        for j in range(app.childCount):
-            frame = app.getChildAtIndex(j)
-            if frame is not None and fresh(frame).getState().contains(pyatspi.STATE_SHOWING):
-                return frame
-    return None
 
 
 def controls(frame):
@@ -226,24 +203,9 @@ def run():
     game = subprocess.Popen([exe])
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     pyatspi.Registry.registerEventListener(on_value, "object:property-change:accessible-value")
-    script = steps()
-
-    def step():
-        try:
-            delay = next(script)
-        except StopIteration:
-            pyatspi.Registry.stop()
-            return False
-        except Exception as error:  # a failed AT-SPI call ends the game
-            fail(f"{type(error).__name__}: {error}")
-            pyatspi.Registry.stop()
-            return False
-        GLib.timeout_add(delay, step)
-        return False
 
     started = time.time()
-    GLib.timeout_add(500, step)
-    pyatspi.Registry.start()
+    play(steps())
     print(f"played for {time.time() - started:.1f} s", flush=True)
     game.terminate()
     game.wait(timeout=10)

@@ -10,16 +10,11 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_steps import fail, failures, fresh, play, press
 
 exe = sys.argv[1]
-failures = []
 announced = []
-
-
-def fail(what):
-    failures.append(what)
-    print("FAIL:", what, flush=True)
 
 
 def walk(node, depth=0):
@@ -28,12 +23,6 @@ def walk(node, depth=0):
         child = node.getChildAtIndex(i)
         if child is not None:
             yield from walk(child, depth + 1)
-
-
-def fresh(node):
-    """The node as the game has it now, not as the AT-SPI cache last heard of it."""
-    node.clearCache()
-    return node
 
 
 def reading(node):
@@ -77,15 +66,6 @@ def find(frame, role, name):
         if node.getRoleName() == role and node.name == name:
             return node
     return None
-
-
-def press(node):
-    actions = node.queryAction()
-    for i in range(actions.nActions):
-        if actions.getName(i) == "Press":
-            actions.doAction(i)
-            return
-    fail(f"{node.name} has no Press action")
 
 
 def on_name_change(event):
@@ -169,23 +149,8 @@ def run():
     game = subprocess.Popen([exe])
     pyatspi.Registry.registerEventListener(on_name_change,
                                            "object:property-change:accessible-name")
-    script = steps()
 
-    def step():
-        try:
-            delay = next(script)
-        except StopIteration:
-            pyatspi.Registry.stop()
-            return False
-        except Exception as error:  # a failed AT-SPI call ends the check
-            fail(f"{type(error).__name__}: {error}")
-            pyatspi.Registry.stop()
-            return False
-        GLib.timeout_add(delay, step)
-        return False
-
-    GLib.timeout_add(500, step)
-    pyatspi.Registry.start()
+    play(steps())
     game.terminate()
     game.wait(timeout=10)
     if failures:

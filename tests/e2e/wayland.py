@@ -10,15 +10,10 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_steps import fail, failures, play, press, showing_frame
 
 exe, shots = sys.argv[1], sys.argv[2]
-failures = []
-
-
-def fail(what):
-    failures.append(what)
-    print("FAIL:", what, flush=True)
 
 
 def walk(node):
@@ -30,19 +25,6 @@ def walk(node):
             yield from walk(child)
 
 
-def showing_frame():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is None or app.name.lower() != "pluffern":
-            continue
-        for j in range(app.childCount):
-            frame = app.getChildAtIndex(j)
-            if frame is not None and frame.getState().contains(pyatspi.STATE_SHOWING):
-                return frame
-    return None
-
-
 def button(frame, name):
     for node in walk(frame):
         if node.getRoleName() == "push button" and node.name == name:
@@ -52,15 +34,6 @@ def button(frame, name):
 
 def usable(node):
     return node is not None and node.getState().contains(pyatspi.STATE_SENSITIVE)
-
-
-def press(node):
-    actions = node.queryAction()
-    for i in range(actions.nActions):
-        if actions.getName(i) == "Press":
-            actions.doAction(i)
-            return
-    fail(f"{node.name} has no Press action")
 
 
 def screenshot(name):
@@ -120,23 +93,8 @@ def steps():
 
 def run():
     game = subprocess.Popen([exe])
-    script = steps()
 
-    def step():
-        try:
-            delay = next(script)
-        except StopIteration:
-            pyatspi.Registry.stop()
-            return False
-        except Exception as error:  # a failed call ends the check
-            fail(f"{type(error).__name__}: {error}")
-            pyatspi.Registry.stop()
-            return False
-        GLib.timeout_add(delay, step)
-        return False
-
-    GLib.timeout_add(500, step)
-    pyatspi.Registry.start()
+    play(steps())
     if game.poll() is not None:
         fail(f"the game ended with status {game.returncode}")
     game.terminate()
