@@ -3,12 +3,26 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QString>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
 
 // Reading what a window painted: colours, contrast and where the ink lies.
+
+// A picture's pixels as the file has them, whatever ratio Qt gives a picture read from it.
+inline QImage pixels(const QImage& image) {
+    QImage copy = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    copy.setDevicePixelRatio(1.0);
+    return copy;
+}
+
+// name@2x.ext for name.ext.
+inline QString with2x(const QString& path) {
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
 
 // Relative luminance of an sRGB colour, 0 for black to 1 for white.
 inline double luminance(const QColor& colour) {

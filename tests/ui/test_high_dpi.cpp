@@ -9,6 +9,7 @@
 #include "model/GlobaleVari.h"
 #include "support/GfxCopy.h"
 #include "support/MatchSetup.h"
+#include "support/Pixels.h"
 #include "support/Table.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
@@ -20,18 +21,6 @@ namespace {
 
 QString builtIn(const QString& name) {
     return QStringLiteral(":/images/") + name;
-}
-
-QString with2x(const QString& path) {
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
-}
-
-// The file's pixels as they are, whatever ratio Qt gives a picture read from it.
-QImage pixels(const QImage& image) {
-    QImage copy = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    copy.setDevicePixelRatio(1.0);
-    return copy;
 }
 
 // The picture shown is the 2x file of `path`, at ratio 2, in the room of the 1x picture.

@@ -10,22 +10,12 @@
 #include "menu/MenuWindow.h"
 #include "model/GlobaleVari.h"
 #include "support/MatchSetup.h"
+#include "support/Pixels.h"
 #include "support/Table.h"
 #include "ui/Picture.h"
 #include "ui/PictureFiles.h"
 
 namespace {
-
-QString with2x(const QString& path) {
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
-}
-
-QImage pixels(const QImage& image) {
-    QImage copy = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    copy.setDevicePixelRatio(1.0);
-    return copy;
-}
 
 struct Shown {
     const char* name;
