@@ -45,7 +45,7 @@ public:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
     // One click or key somewhere on the window. Quitting is left out: it ends the program. On
-    // the start screen, the spared entry quits, and so does Escape.
+    // the start screen, the spared entry quits.
     void poke(QWidget& window, const QWidget* spared = nullptr) {
         if (chance(0.3)) {
             static const std::array<Qt::Key, 12> keys{
@@ -54,9 +54,7 @@ public:
                 Qt::Key_Left, Qt::Key_Escape,  Qt::Key_A,     Qt::Key_Backspace};
             QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
             const Qt::Key key = keys[static_cast<std::size_t>(below(keys.size()))];
-            const bool quits =
-                spared && (key == Qt::Key_Escape ||
-                           (target == spared && (key == Qt::Key_Space || key == Qt::Key_Return)));
+            const bool quits = target == spared && (key == Qt::Key_Space || key == Qt::Key_Return);
             if (!quits) {
                 QTest::keyClick(target, key);
             }
