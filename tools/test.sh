@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Pluffern and runs the whole test suite:
-# once as a normal build, then clang-tidy and cppcheck over it, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer; and builds it once more with Clang.
+# Installs what is missing, builds Pluffern and runs the whole test suite: once as a normal
+# build, then clang-tidy and cppcheck over it, once under AddressSanitizer and
+# UndefinedBehaviorSanitizer; builds it once more with Clang; runs the picture threads and whole
+# matches under ThreadSanitizer; and fuzzes the picture decoders for a minute each.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 export PLUFFERN_TEST_PACKAGES=1
