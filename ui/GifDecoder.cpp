@@ -176,6 +176,83 @@ QImage compose(const GifFileType& gif, const std::vector<GifPixelType>& pixels, 
     return image;
 }
 
+// Empty, or why the screen the GIF describes cannot be shown.
+QString screenFault(const GifFileType& gif) {
+    if (!fitsInMemory(gif.SWidth, gif.SHeight)) {
+        return tooLargeReason(gif.SWidth, gif.SHeight);
+    }
+    if (gif.SWidth == 0 || gif.SHeight == 0) {
+        return QStringLiteral("Das Bild hat keine Pixel");
+    }
+    return {};
+}
+
+// Reads the extension at the reader's place to its end. The first graphic control block before
+// the first picture counts, as giflib reads it: it may set `transparent`. Empty, or the reason
+// it cannot be read.
+QString readExtension(GifFileType* gif, bool beforeFirstPicture, std::optional<int>& transparent) {
+    int code = 0;
+    GifByteType* extension = nullptr;
+    if (DGifGetExtension(gif, &code, &extension) == GIF_ERROR) {
+        return reasonFor(gif->Error);
+    }
+    if (code == GRAPHICS_EXT_FUNC_CODE) {
+        const std::optional<GraphicsControlBlock> read = control(extension);
+        if (!read) {
+            return damaged();
+        }
+        if (beforeFirstPicture && !transparent) {
+            transparent = read->TransparentColor;
+        }
+    }
+    while (extension) {
+        if (DGifGetExtensionNext(gif, &extension) == GIF_ERROR) {
+            return reasonFor(gif->Error);
+        }
+    }
+    return {};
+}
+
+// Reads the records after the screen: the first picture is the one shown; later ones and the
+// extensions must be whole too.
+DecodedPicture readRecords(GifFileType* gif, const Source& source) {
+    QImage shown;
+    std::optional<int> transparent;
+    std::vector<GifPixelType> pixels;
+    for (;;) {
+        GifRecordType record = UNDEFINED_RECORD_TYPE;
+        // The blocks are whole: at the end of the bytes only the trailer is missing.
+        if (source.at == source.data.size() || DGifGetRecordType(gif, &record) == GIF_ERROR ||
+            record == TERMINATE_RECORD_TYPE) {
+            if (source.at < source.data.size() && record != TERMINATE_RECORD_TYPE) {
+                return {{}, reasonFor(gif->Error)};
+            }
+            break;
+        }
+        QString fault;
+        if (record == EXTENSION_RECORD_TYPE) {
+            fault = readExtension(gif, shown.isNull(), transparent);
+        } else if (record == IMAGE_DESC_RECORD_TYPE) {
+            fault = readPicture(gif, pixels);
+            if (fault.isEmpty() && shown.isNull()) {
+                shown = compose(*gif, pixels, transparent.value_or(NO_TRANSPARENT_COLOR));
+                if (shown.isNull()) {
+                    fault = reasonFor(D_GIF_ERR_NOT_ENOUGH_MEM);
+                }
+            }
+        } else {
+            fault = damaged();
+        }
+        if (!fault.isEmpty()) {
+            return {{}, fault};
+        }
+    }
+    if (shown.isNull()) {
+        return {{}, QStringLiteral("Die GIF-Datei enthält kein Bild")};
+    }
+    return {shown, {}};
+}
+
 }  // namespace
 
 DecodedPicture decodeGif(const QByteArray& data) {
@@ -196,64 +273,8 @@ DecodedPicture decodeGif(const QByteArray& data) {
     if (!gif) {
         return {{}, reasonFor(error)};
     }
-    if (!fitsInMemory(gif->SWidth, gif->SHeight)) {
-        return {{}, tooLargeReason(gif->SWidth, gif->SHeight)};
+    if (const QString fault = screenFault(*gif); !fault.isEmpty()) {
+        return {{}, fault};
     }
-    if (gif->SWidth == 0 || gif->SHeight == 0) {
-        return {{}, QStringLiteral("Das Bild hat keine Pixel")};
-    }
-    QImage shown;
-    int transparent = NO_TRANSPARENT_COLOR;
-    bool controlled = false;
-    std::vector<GifPixelType> pixels;
-    for (;;) {
-        GifRecordType record = UNDEFINED_RECORD_TYPE;
-        // The blocks are whole: at the end of the bytes only the trailer is missing.
-        if (source.at == data.size() || DGifGetRecordType(gif.get(), &record) == GIF_ERROR ||
-            record == TERMINATE_RECORD_TYPE) {
-            if (source.at < data.size() && record != TERMINATE_RECORD_TYPE) {
-                return {{}, reasonFor(gif->Error)};
-            }
-            break;
-        }
-        if (record == EXTENSION_RECORD_TYPE) {
-            int code = 0;
-            GifByteType* extension = nullptr;
-            if (DGifGetExtension(gif.get(), &code, &extension) == GIF_ERROR) {
-                return {{}, reasonFor(gif->Error)};
-            }
-            if (code == GRAPHICS_EXT_FUNC_CODE) {
-                const std::optional<GraphicsControlBlock> read = control(extension);
-                if (!read) {
-                    return {{}, damaged()};
-                }
-                // The first before a picture counts, as giflib reads it.
-                if (shown.isNull() && !controlled) {
-                    transparent = read->TransparentColor;
-                    controlled = true;
-                }
-            }
-            while (extension) {
-                if (DGifGetExtensionNext(gif.get(), &extension) == GIF_ERROR) {
-                    return {{}, reasonFor(gif->Error)};
-                }
-            }
-        } else if (record == IMAGE_DESC_RECORD_TYPE) {
-            if (const QString reason = readPicture(gif.get(), pixels); !reason.isEmpty()) {
-                return {{}, reason};
-            }
-            if (shown.isNull()) {
-                shown = compose(*gif, pixels, transparent);
-                if (shown.isNull()) {
-                    return {{}, reasonFor(D_GIF_ERR_NOT_ENOUGH_MEM)};
-                }
-            }
-        } else {
-            return {{}, damaged()};
-        }
-    }
-    if (shown.isNull()) {
-        return {{}, QStringLiteral("Die GIF-Datei enthält kein Bild")};
-    }
-    return {shown, {}};
+    return readRecords(gif.get(), source);
 }

@@ -120,6 +120,32 @@ std::filesystem::file_type typeOf(mode_t mode) {
 
 // Opened without waiting (a named pipe opens at once, with no writer), then judged by what was
 // opened, not by the name, which may point elsewhere meanwhile.
+// The file's bytes from its descriptor, as far as the limit and one byte more: the file may
+// have grown since its size was read.
+QByteArray readToEnd(int fd, qsizetype size, const QString& path) {
+    QByteArray data(size + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < data.size()) {
+        const ssize_t count =
+            ::read(fd, data.data() + filled, static_cast<std::size_t>(data.size() - filled));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            throw PictureError(path, QStringLiteral("Die Datei kann nicht gelesen werden"));
+        }
+        if (count == 0) {
+            break;
+        }
+        filled += count;
+        if (filled == data.size() && filled <= maxPictureBytes) {
+            data.resize(std::min(data.size() * 2, maxPictureBytes + 1));
+        }
+    }
+    data.truncate(filled);
+    return data;
+}
+
 QByteArray readFile(const QString& path) {
     const Descriptor file(
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -139,27 +165,7 @@ QByteArray readFile(const QString& path) {
     if (status.st_size > maxPictureBytes) {
         throw PictureError(path, tooLong());
     }
-    // As far as the limit and one byte more: the file may grow meanwhile.
-    QByteArray data(static_cast<qsizetype>(status.st_size) + 1, Qt::Uninitialized);
-    qsizetype filled = 0;
-    while (filled < data.size()) {
-        const ssize_t count =
-            ::read(file.fd(), data.data() + filled, static_cast<std::size_t>(data.size() - filled));
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            throw PictureError(path, QStringLiteral("Die Datei kann nicht gelesen werden"));
-        }
-        if (count == 0) {
-            break;
-        }
-        filled += count;
-        if (filled == data.size() && filled <= maxPictureBytes) {
-            data.resize(std::min(data.size() * 2, maxPictureBytes + 1));
-        }
-    }
-    data.truncate(filled);
+    const QByteArray data = readToEnd(file.fd(), static_cast<qsizetype>(status.st_size), path);
     if (data.size() > maxPictureBytes) {
         throw PictureError(path, tooLong());
     }
