@@ -165,7 +165,7 @@ QByteArray readFile(const QString& path) {
     if (status.st_size > maxPictureBytes) {
         throw PictureError(path, tooLong());
     }
-    const QByteArray data = readToEnd(file.fd(), static_cast<qsizetype>(status.st_size), path);
+    QByteArray data = readToEnd(file.fd(), static_cast<qsizetype>(status.st_size), path);
     if (data.size() > maxPictureBytes) {
         throw PictureError(path, tooLong());
     }
