@@ -16,7 +16,7 @@ void Gauge::setLength(float length) {
     } else {
         setHeightTwips(length);
     }
-    QAccessibleValueChangeEvent event(this, percent());
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 

@@ -5,7 +5,7 @@
 #include "ui/Shape.h"
 
 // The fill of a gauge: a filled shape that grows along one axis towards a limit. Screen readers
-// read it as a progress indicator whose value is the fill in percent of the limit.
+// read it as a progress indicator described by the fill in percent of the limit.
 class Gauge : public Shape {
     Q_OBJECT
 

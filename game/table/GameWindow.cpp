@@ -336,8 +336,9 @@ void GameWindow::setGaugeLength(std::int16_t seat, float length) {
     Gauge& gauge = *shp_voll.at(i);
     gauge.setLength(length);
     // Whose gauge grew is told by the name beside it.
-    announce(this, lbl_playername.at(i)->accessibleName() + QStringLiteral(": ") +
-                       QAccessible::queryAccessibleInterface(&gauge)->text(QAccessible::Value));
+    announce(this,
+             lbl_playername.at(i)->accessibleName() + QStringLiteral(": ") +
+                 QAccessible::queryAccessibleInterface(&gauge)->text(QAccessible::Description));
 }
 
 void GameWindow::endMatch() {

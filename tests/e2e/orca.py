@@ -43,15 +43,14 @@ def on_showing(event):
         pass  # a window that is closing
 
 
-def on_value(event):
+def on_fill(event):
     gauge = event.source
     if gauge is None or gauge.getRoleName() != "progress bar":
         return
     try:
         gauge = fresh(gauge)
         if gauge.name.startswith("Pegel: "):
-            percent = int(gauge.queryValue().currentValue)
-            drinks.append(f"{gauge.name[len('Pegel: '):]}: {percent} Prozent")
+            drinks.append(f"{gauge.name[len('Pegel: '):]}: {gauge.description}")
     except GLib.GError:
         fail("a gauge that grew could not be read")
 
@@ -202,7 +201,8 @@ def check():
 def run():
     game = subprocess.Popen([exe])
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
-    pyatspi.Registry.registerEventListener(on_value, "object:property-change:accessible-value")
+    pyatspi.Registry.registerEventListener(
+        on_fill, "object:property-change:accessible-description")
 
     started = time.time()
     play(steps())

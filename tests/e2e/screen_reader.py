@@ -2,9 +2,11 @@
 
 Starts the game, checks the start screen's entries are push buttons, presses Start and then
 "würfeln" through their actions, waits for the throw, prints the table as a screen reader reads
-it (role, name, value per line) and checks the dice, gauges, cup and glass, and that the
+it (role, name, description, value and actions per line) and checks the dice, the gauges
+(read-only, their fill described, nothing to do with them), cup and glass, and that the
 greeting was announced as a name change of the speech label.
 """
+import re
 import subprocess
 import sys
 import time
@@ -33,11 +35,19 @@ def reading(node):
         line += " value %g" % node.queryValue().currentValue
     except NotImplementedError:
         pass
+    try:
+        action = node.queryAction()
+        if action.nActions:
+            line += " actions " + ",".join(action.getName(i) for i in range(action.nActions))
+    except NotImplementedError:
+        pass
     states = node.getState()
     if not states.contains(pyatspi.STATE_SHOWING):
         line += " [hidden]"
     if not states.contains(pyatspi.STATE_SENSITIVE):
         line += " [disabled]"
+    if states.contains(pyatspi.STATE_READ_ONLY):
+        line += " [read-only]"
     return line
 
 
@@ -134,8 +144,9 @@ def steps():
     if len(dice) != 2:
         fail(f"expected two dice read by their faces, saw {dice}")
     gauges = [l for l in lines if l.strip().startswith('progress bar "Pegel: ')]
-    if len(gauges) != 4 or not all(" value " in g for g in gauges):
-        fail(f"expected four gauges with values, saw {gauges}")
+    fill = re.compile(r'progress bar "Pegel: [^"]+" \(\d+ Prozent\) \[read-only\]$')
+    if len(gauges) != 4 or not all(fill.match(g.strip()) for g in gauges):
+        fail(f"expected four read-only gauges described by their fill, saw {gauges}")
     for thing in ['image "Würfelbecher"', 'image "Glas"']:
         if not any(l.strip() == thing for l in lines):
             fail(f"the table does not read {thing}")

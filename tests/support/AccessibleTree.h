@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
-// What a screen reader reads of one control: its role, its name, its description if any, for
-// a gauge its value, and whether it is hidden, disabled or focused.
+// What a screen reader reads of one control: its role, its name, its description and its value
+// if any, and whether it is hidden, disabled or focused.
 inline QString roleName(QAccessible::Role role) {
     return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
 }

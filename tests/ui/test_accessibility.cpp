@@ -17,15 +17,16 @@ namespace {
 // The stages of a match at which the table is read.
 enum Stage { creation, afterThrow, afterDrink };
 
-// What a screen reader reads of one control: role, name, value and state, "|" between them.
+// What a screen reader reads of one control: role, name, a gauge's fill and state, "|" between
+// them.
 QString readingOf(QWidget* control) {
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
     if (!node) {
         return QStringLiteral("no interface");
     }
     QString value;
-    if (QAccessibleValueInterface* gauge = node->valueInterface()) {
-        value = QString::number(gauge->currentValue().toDouble());
+    if (node->role() == QAccessible::ProgressBar) {
+        value = node->text(QAccessible::Description);
     }
     const QAccessible::State state = node->state();
     QString shown = state.invisible ? QStringLiteral("hidden") : QStringLiteral("shown");
@@ -60,25 +61,21 @@ void playTo(Table& table, Stage stage) {
     }
 }
 
-// The accessibility events sent while it lives, each with the name of its control at the moment
-// it was sent; they are kept from the platform. Qt sends them only while a screen reader
-// listens, which needs the platform's accessibility: the offscreen platform has none.
+// The accessibility events sent while it lives, each with the name and description of its
+// control at the moment it was sent; they are kept from the platform. Qt sends them only while a
+// screen reader listens, which needs the platform's accessibility: the offscreen platform has none.
 struct SentEvent {
     QObject* control;
     QAccessible::Event type;
     QString name;
-    double value;
+    QString description;
 };
 QList<SentEvent> sent;
 
 void recordEvent(QAccessibleEvent* event) {
     QAccessibleInterface* node = event->accessibleInterface();
-    double value = 0;
-    if (event->type() == QAccessible::ValueChanged) {
-        value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toDouble();
-    }
-    sent.append(
-        {event->object(), event->type(), node ? node->text(QAccessible::Name) : QString(), value});
+    sent.append({event->object(), event->type(), node ? node->text(QAccessible::Name) : QString(),
+                 node ? node->text(QAccessible::Description) : QString()});
 }
 
 struct EventRecorder {
@@ -164,10 +161,10 @@ private slots:
         };
         row(creation, "img_becher", "Graphic|Würfelbecher||shown");
         row(creation, "img_kurz", "Graphic|Glas||shown");
-        row(creation, "shp_voll(0)", "ProgressBar|Pegel: Spieler 1|4|shown");
-        row(creation, "shp_voll(1)", "ProgressBar|Pegel: Ulbo|4.2|shown");
-        row(creation, "shp_voll(2)", "ProgressBar|Pegel: Wastl|4.2|shown");
-        row(creation, "shp_voll(3)", "ProgressBar|Pegel: Borro|4|shown");
+        row(creation, "shp_voll(0)", "ProgressBar|Pegel: Spieler 1|4 Prozent|shown");
+        row(creation, "shp_voll(1)", "ProgressBar|Pegel: Ulbo|4 Prozent|shown");
+        row(creation, "shp_voll(2)", "ProgressBar|Pegel: Wastl|4 Prozent|shown");
+        row(creation, "shp_voll(3)", "ProgressBar|Pegel: Borro|4 Prozent|shown");
         row(creation, "img_w1", "Graphic|||hidden");
         row(creation, "lbl_speak", "StaticText|||hidden");
         row(creation, "lbl_playername(3)", "StaticText|Borro||shown");
@@ -179,15 +176,15 @@ private slots:
         row(afterThrow, "img_w1", "Graphic|Würfel: 5||shown");
         row(afterThrow, "img_w2", "Graphic|Würfel: 3||shown");
         row(afterThrow, "img_becher", "Graphic|Würfelbecher||shown");
-        row(afterThrow, "shp_voll(0)", "ProgressBar|Pegel: Spieler 1|4|shown");
+        row(afterThrow, "shp_voll(0)", "ProgressBar|Pegel: Spieler 1|4 Prozent|shown");
         row(afterThrow, "list_w", "ComboBox|53||shown");
         row(afterThrow, "cmd_wuerfeln", "Button|würfeln||shown disabled");
         row(afterThrow, "cmd_sehen", "Button|sehen||shown disabled");
         row(afterThrow, "cmd_sag", "Button|aussagen||shown");
 
         // 100 + (100 - 40) x 3 = 280 of 2500 twips.
-        row(afterDrink, "shp_voll(0)", "ProgressBar|Pegel: Spieler 1|11.2|shown");
-        row(afterDrink, "shp_voll(1)", "ProgressBar|Pegel: Ulbo|4.2|shown");
+        row(afterDrink, "shp_voll(0)", "ProgressBar|Pegel: Spieler 1|11 Prozent|shown");
+        row(afterDrink, "shp_voll(1)", "ProgressBar|Pegel: Ulbo|4 Prozent|shown");
         row(afterDrink, "img_w1", "Graphic|Würfel: 5||hidden");
         row(afterDrink, "img_kurz", "Graphic|Glas||shown");
         row(afterDrink, "lbl_aussage(0)", "StaticText|||shown");
@@ -205,27 +202,29 @@ private slots:
         QCOMPARE(readingOf(::control(*table, control)), reading);
     }
 
-    // A full gauge reads full, also when the last drink overshot its frame.
+    // A gauge is read-only and reads its fill in whole percent, rounded down, up to full, also
+    // when the last drink overshot its frame. It offers nothing to set, so no actions either.
     void aGaugeReadsItsFillUpToFull_data() {
         QTest::addColumn<float>("length");
-        QTest::addColumn<double>("value");
-        QTest::newRow("empty") << 0.0f << 0.0;
-        QTest::newRow("half") << 1250.0f << 50.0;
-        QTest::newRow("one twip short") << 2499.0f << 99.96;
-        QTest::newRow("full") << 2500.0f << 100.0;
-        QTest::newRow("overshot") << 2900.0f << 100.0;
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("empty") << 0.0f << QStringLiteral("0 Prozent");
+        QTest::newRow("half") << 1250.0f << QStringLiteral("50 Prozent");
+        QTest::newRow("one twip short") << 2499.0f << QStringLiteral("99 Prozent");
+        QTest::newRow("full") << 2500.0f << QStringLiteral("100 Prozent");
+        QTest::newRow("overshot") << 2900.0f << QStringLiteral("100 Prozent");
     }
     void aGaugeReadsItsFillUpToFull() {
         QFETCH(float, length);
-        QFETCH(double, value);
+        QFETCH(QString, reading);
         Table table;
         table->setGaugeLength(2, length);
-        QAccessibleValueInterface* gauge =
-            QAccessible::queryAccessibleInterface(table->controls().shp_voll[2])->valueInterface();
-        QVERIFY(gauge);
-        QCOMPARE(gauge->currentValue().toDouble(), value);
-        QCOMPARE(gauge->maximumValue().toDouble(), 100.0);
-        QCOMPARE(gauge->minimumValue().toDouble(), 0.0);
+        QAccessibleInterface* gauge =
+            QAccessible::queryAccessibleInterface(table->controls().shp_voll[2]);
+        QCOMPARE(gauge->text(QAccessible::Description), reading);
+        QVERIFY(gauge->state().readOnly);
+        QVERIFY(!gauge->valueInterface());
+        QAccessibleActionInterface* actions = gauge->actionInterface();
+        QVERIFY(!actions || actions->actionNames().isEmpty());
     }
 
     // While a line shows, the speech label reads it and says whose bubble it stands in; then it
@@ -373,15 +372,15 @@ private slots:
             QSKIP("no platform accessibility here; e2e_screen_reader runs this on a listening bus");
         }
         table->handle([&] { table->runde().strafe_trinken(3); });
-        QList<double> values;
+        QStringList readings;
         for (const SentEvent& event :
-             recorder.of(table->controls().shp_voll[3], QAccessible::ValueChanged)) {
-            values << event.value;
+             recorder.of(table->controls().shp_voll[3], QAccessible::DescriptionChanged)) {
+            readings << event.description;
         }
         // 100 + (100 - 55) x 3 = 235 of 2500 twips.
-        QCOMPARE(values, QList<double>{9.4});
+        QCOMPARE(readings, QStringList{QStringLiteral("9 Prozent")});
         for (const SentEvent& event : sent) {
-            QVERIFY(event.type != QAccessible::ValueChanged ||
+            QVERIFY(event.type != QAccessible::DescriptionChanged ||
                     event.control == table->controls().shp_voll[3]);
         }
     }
