@@ -33,8 +33,8 @@
 #include "support/VirtualTime.h"
 #include "support/Windows.h"
 #include "ui/Fonts.h"
-#include "ui/PictureFiles.h"
-#include "ui/SharpPictures.h"
+#include "ui/PictureSource.h"
+#include "ui/Pictures.h"
 
 namespace {
 
@@ -153,9 +153,10 @@ int measureTableCreation() {
     const std::int64_t reading = monotonicNs();
     for (const char* name : {"table_left.png", "table_middle.png", "table_right.png", "cup.png",
                              "coaster.png", "bubble_0.png", "bubble_1.png", "bubble_2.png"}) {
-        builtInPictureFor(*table, QString::fromLatin1(name));
+        Pictures::builtInFor(*table, QString::fromLatin1(name));
     }
-    loadPictureFor(*table, gfxPath(QStringLiteral("g1.gif")));
+    QPixmap::fromImage(PictureSource::readAt(PictureSource::gfxPath(QStringLiteral("g1.gif")),
+                                             table->devicePixelRatioF()));
     const double pictures = msSince(reading);
 
     std::printf("creation_ms %.3f\npaint_ms %.3f\npictures_ms %.3f\n", creation, paint, pictures);

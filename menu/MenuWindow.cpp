@@ -25,11 +25,10 @@
 #include "ui/HeldKeys.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
-#include "ui/PictureFiles.h"
+#include "ui/Pictures.h"
 #include "ui/PicturesAhead.h"
 #include "ui/ScreenReader.h"
 #include "ui/Shape.h"
-#include "ui/SharpPictures.h"
 
 namespace {
 
@@ -402,7 +401,7 @@ void MenuWindow::cmd_next_Click(std::int16_t index) {
             auswahl = 1;
         }
     }
-    showPicture(*pic_alk, gfxPath(QStringLiteral("0%1.gif").arg(auswahl)));
+    Pictures::show(*pic_alk, QStringLiteral("0%1.gif").arg(auswahl));
     nameBottle();
     announce(pic_alk, pic_alk->accessibleName());
 }
@@ -429,7 +428,7 @@ void MenuWindow::lbl_menu_Click(std::int16_t index) {
             lbl_sonstiges->hide();
             lbl_info->show();
             if (img_info->picture().isNull()) {
-                showBuiltInPicture(*img_info, QStringLiteral("logo_info.png"));
+                Pictures::showBuiltIn(*img_info, QStringLiteral("logo_info.png"));
             }
             img_info->show();
             announce(lbl_info, lbl_info->text());

@@ -21,26 +21,31 @@ QString damaged() {
 
 enum class Blocks { whole, cutShort, broken };
 
+// The bytes of the colour table that a descriptor's flags announce.
+qsizetype colourTable(unsigned char flags) {
+    return (flags & 0x80) ? 3 << ((flags & 0x07) + 1) : 0;
+}
+
+// Where the sub-blocks starting at `at` end, past their terminator; beyond the data's end where
+// they run on past it.
+qsizetype skipSubBlocks(const QByteArray& data, qsizetype at) {
+    while (at < data.size()) {
+        const auto length = static_cast<unsigned char>(data[at]);
+        ++at;
+        if (length == 0) {
+            return at;
+        }
+        at += length;
+    }
+    return data.size() + 1;
+}
+
 // Walks a GIF's blocks. They are whole when the trailer 0x3B comes where they say, or when the
 // file ends right after a whole block that follows at least one picture: the trailer alone is
 // missing. What lies after the trailer is not read.
 Blocks walkBlocks(const QByteArray& data) {
     const auto size = data.size();
     const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(data[at]); };
-    const auto colourTable = [&](unsigned char flags) -> qsizetype {
-        return (flags & 0x80) ? 3 << ((flags & 0x07) + 1) : 0;
-    };
-    const auto skipSubBlocks = [&](qsizetype at) {
-        while (at < size) {
-            const unsigned char length = byte(at);
-            ++at;
-            if (length == 0) {
-                return at;
-            }
-            at += length;
-        }
-        return size + 1;
-    };
     if (size < 13) {
         return Blocks::cutShort;
     }
@@ -51,13 +56,13 @@ Blocks walkBlocks(const QByteArray& data) {
             case 0x3B:
                 return Blocks::whole;
             case 0x21:  // extension: introducer, label, sub-blocks
-                at = skipSubBlocks(at + 2);
+                at = skipSubBlocks(data, at + 2);
                 break;
             case 0x2C:  // picture: descriptor, local colour table, code size, sub-blocks
                 if (at + 10 > size) {
                     return Blocks::cutShort;
                 }
-                at = skipSubBlocks(at + 10 + colourTable(byte(at + 9)) + 1);
+                at = skipSubBlocks(data, at + 10 + colourTable(byte(at + 9)) + 1);
                 picture = at <= size;
                 break;
             default:

@@ -108,6 +108,25 @@ void cmykToRgb(QImage& image) {
     }
 }
 
+void attach(Source& source, const QByteArray& data, jpeg_decompress_struct& decoder) {
+    source.data = &data;
+    source.manager.init_source = &startSource;
+    source.manager.fill_input_buffer = &fillSource;
+    source.manager.skip_input_data = &skipSource;
+    source.manager.resync_to_restart = &jpeg_resync_to_restart;
+    source.manager.term_source = &endSource;
+    decoder.src = &source.manager;
+}
+
+// CMYK as libjpeg gives it, converted afterwards; anything else straight into a QRgb's bytes.
+J_COLOR_SPACE outputSpace(bool cmyk) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    return cmyk ? JCS_CMYK : JCS_EXT_BGRX;  // as a QRgb lies in memory
+#else
+    return cmyk ? JCS_CMYK : JCS_EXT_XRGB;
+#endif
+}
+
 // Nothing with a destructor may live here between setjmp and a longjmp back to it: the image
 // and the decoder belong to the caller.
 bool decodeInto(const QByteArray& data, jpeg_decompress_struct& decoder, Errors& errors,
@@ -121,24 +140,14 @@ bool decodeInto(const QByteArray& data, jpeg_decompress_struct& decoder, Errors&
         return false;
     }
     jpeg_create_decompress(&decoder);
-    source.data = &data;
-    source.manager.init_source = &startSource;
-    source.manager.fill_input_buffer = &fillSource;
-    source.manager.skip_input_data = &skipSource;
-    source.manager.resync_to_restart = &jpeg_resync_to_restart;
-    source.manager.term_source = &endSource;
-    decoder.src = &source.manager;
+    attach(source, data, decoder);
     jpeg_read_header(&decoder, TRUE);
     if (!fitsInMemory(decoder.image_width, decoder.image_height)) {
         reason = tooLargeReason(decoder.image_width, decoder.image_height);
         return false;
     }
     const bool cmyk = decoder.jpeg_color_space == JCS_CMYK || decoder.jpeg_color_space == JCS_YCCK;
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    decoder.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_BGRX;  // as a QRgb lies in memory
-#else
-    decoder.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_XRGB;
-#endif
+    decoder.out_color_space = outputSpace(cmyk);
     jpeg_start_decompress(&decoder);
     image = QImage(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height),
                    QImage::Format_RGB32);

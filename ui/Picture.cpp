@@ -3,7 +3,7 @@
 #include <QEvent>
 
 #include "ui/ErrorGuard.h"
-#include "ui/SharpPictures.h"
+#include "ui/PictureSource.h"
 
 Picture::Picture(QWidget* parent, const TwipRect& rect, const QPixmap& picture) : Twipped(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -49,5 +49,7 @@ void Picture::readAgainIfRatioChanged() {
     if (path_.isEmpty() || devicePixelRatioF() == readAt_) {
         return;
     }
-    guarded([&] { setPicture(loadPictureAt(path_, devicePixelRatioF()), path_); });
+    guarded([&] {
+        setPicture(QPixmap::fromImage(PictureSource::readAt(path_, devicePixelRatioF())), path_);
+    });
 }

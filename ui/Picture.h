@@ -16,7 +16,7 @@ public:
     void setPicture(const QPixmap& picture);
     // A picture read from `path` at the control's device pixel ratio. Moved to a screen of
     // another ratio, the control reads it again from there, so that it is chosen for that ratio
-    // (see SharpPictures.h).
+    // (see PictureSource.h).
     void setPicture(const QPixmap& picture, const QString& path);
     const QPixmap& picture() const { return picture_; }
 

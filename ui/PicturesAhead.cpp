@@ -7,20 +7,19 @@
 #include <utility>
 
 #include "ui/Picture.h"
-#include "ui/PictureFiles.h"
-#include "ui/SharpPictures.h"
+#include "ui/PictureSource.h"
 
 PicturesAhead::PicturesAhead(const QWidget& widget, const QStringList& names,
                              const ThreadStarter& start) {
     const qreal ratio = widget.devicePixelRatioF();
     std::transform(names.begin(), names.end(), std::back_inserter(pictures_),
                    [](const QString& name) {
-                       return Read{name, builtInPath(name), {}, {}};
+                       return Read{name, PictureSource::builtInPath(name), {}, {}};
                    });
     const auto readAll = [this, ratio] {
         for (Read& read : pictures_) {
             try {
-                read.image = decodePictureAt(read.path, ratio);
+                read.image = PictureSource::readAt(read.path, ratio);
             } catch (...) {
                 read.error = std::current_exception();
             }
@@ -57,5 +56,5 @@ QPixmap PicturesAhead::take(const QString& name) {
 }
 
 void PicturesAhead::show(const QString& name, Picture& picture) {
-    picture.setPicture(take(name), builtInPath(name));
+    picture.setPicture(take(name), PictureSource::builtInPath(name));
 }

@@ -15,7 +15,7 @@ class QWidget;
 
 // Pictures built into the program that a window is about to show, read on a thread of their
 // own while the window builds its controls and lays out its text; where no thread can be
-// started, read at once. take() gives each as builtInPictureFor would, or throws its
+// started, read at once. take() gives each as Pictures::builtInFor would, or throws its
 // PictureError.
 class PicturesAhead {
 public:

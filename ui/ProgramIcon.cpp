@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/PictureFiles.h"
+#include "ui/Pictures.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ public:
             std::find_if(renderings.begin(), renderings.end(),
                          [&](const Rendering& rendering) { return rendering.pixels >= wanted; });
         const Rendering& chosen = found != renderings.end() ? *found : renderings.back();
-        QPixmap picture = builtInPicture(QLatin1String(chosen.file));
+        QPixmap picture = Pictures::builtIn(QLatin1String(chosen.file));
         if (chosen.pixels != wanted) {
             picture = picture.scaled(wanted, wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         }

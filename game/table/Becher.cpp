@@ -3,9 +3,8 @@
 #include "game/speech/Waiter.h"
 #include "game/table/Motion.h"
 #include "ui/Picture.h"
-#include "ui/PictureFiles.h"
+#include "ui/Pictures.h"
 #include "ui/ScreenReader.h"
-#include "ui/SharpPictures.h"
 
 namespace {
 
@@ -14,7 +13,7 @@ constexpr float shakeTwips = 200.0f;
 constexpr std::int32_t shakeHalfMs = 100;
 
 void showFace(Picture& die, std::int16_t value) {
-    showPicture(die, gfxPath(QStringLiteral("w%1.gif").arg(value)));
+    Pictures::show(die, QStringLiteral("w%1.gif").arg(value));
     die.setAccessibleName(QString::fromUtf8("Würfel: %1").arg(value));
 }
 
@@ -38,7 +37,7 @@ void Becher::becher_schuetteln() {
 
 void Becher::wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) {
     // The beer mat is read as it is shown, like the dice, and let go as they are hidden.
-    showBuiltInPicture(coaster_, QStringLiteral("coaster.png"));
+    Pictures::showBuiltIn(coaster_, QStringLiteral("coaster.png"));
     coaster_.show();
     die1_.show();
     die2_.show();

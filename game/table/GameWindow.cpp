@@ -27,10 +27,9 @@
 #include "ui/HeldKeys.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
-#include "ui/PictureFiles.h"
+#include "ui/Pictures.h"
 #include "ui/ScreenReader.h"
 #include "ui/Shape.h"
-#include "ui/SharpPictures.h"
 #include "ui/Twips.h"
 
 namespace {
@@ -74,7 +73,7 @@ GameWindow::GameWindow(GlobaleVari& vari, RandomSource& random, std::unique_ptr<
     sprecher_ = std::make_unique<Sprecher>(
         img_speakl,
         [this](std::int16_t bubble) {
-            return builtInPictureFor(*this, QStringLiteral("bubble_%1.png").arg(bubble));
+            return Pictures::builtInFor(*this, QStringLiteral("bubble_%1.png").arg(bubble));
         },
         *lbl_speak,
         std::array<const Label*, 3>{lbl_playername[1], lbl_playername[2], lbl_playername[3]},
@@ -98,13 +97,13 @@ GameWindow::~GameWindow() = default;
 // Created from back to front: a later sibling lies over an earlier one.
 void GameWindow::buildControls() {
     img_left = new Picture(this, {0, 0, 2970, 7200});
-    showBuiltInPicture(*img_left, QStringLiteral("table_left.png"));
+    Pictures::showBuiltIn(*img_left, QStringLiteral("table_left.png"));
     img_middle = new Picture(this, {2880, 0, 3840, 7200});
-    showBuiltInPicture(*img_middle, QStringLiteral("table_middle.png"));
+    Pictures::showBuiltIn(*img_middle, QStringLiteral("table_middle.png"));
     img_right = new Picture(this, {6720, 0, 2790, 7200});
-    showBuiltInPicture(*img_right, QStringLiteral("table_right.png"));
+    Pictures::showBuiltIn(*img_right, QStringLiteral("table_right.png"));
     img_becher = new Picture(this, {8760, 6480, 750, 840});
-    showBuiltInPicture(*img_becher, QStringLiteral("cup.png"));
+    Pictures::showBuiltIn(*img_becher, QStringLiteral("cup.png"));
 
     const QFont smallFont = verdana(8.25);
     for (std::int16_t seat = 0; seat < seatCount; ++seat) {
@@ -249,7 +248,7 @@ void GameWindow::Form_Load() {
     }
     fillRankNames(vari_);
     runde_.vorgabe = noClaim;
-    showPicture(*img_kurz, gfxPath(QStringLiteral("g%1.gif").arg(vari_.flasche)));
+    Pictures::show(*img_kurz, QStringLiteral("g%1.gif").arg(vari_.flasche));
 }
 
 void GameWindow::handle(const std::function<void()>& work) {

@@ -5,8 +5,7 @@
 #include "game/table/Becher.h"
 #include "game/table/Motion.h"
 #include "ui/Picture.h"
-#include "ui/PictureFiles.h"
-#include "ui/SharpPictures.h"
+#include "ui/Pictures.h"
 
 namespace {
 
@@ -44,13 +43,13 @@ void TrinkAnimation::trink_animation(std::int16_t seat) {
 
     slide(glass_, step, waiter_);
     if (drinker) {
-        showPicture(*drinker, gfxPath(QStringLiteral("%1_heben.jpg").arg(QLatin1String(pictures))));
+        Pictures::show(*drinker, QStringLiteral("%1_heben.jpg").arg(QLatin1String(pictures)));
     }
     glass_.hide();
     waiter_.warten(sipMs);
     glass_.show();
     if (drinker) {
-        showPicture(*drinker, gfxPath(QStringLiteral("%1.jpg").arg(QLatin1String(pictures))));
+        Pictures::show(*drinker, QStringLiteral("%1.jpg").arg(QLatin1String(pictures)));
     }
     slide(glass_, step.reversed(), waiter_);
 }

@@ -10,7 +10,7 @@
 #include "support/MatchRun.h"
 #include "support/RandomPlayer.h"
 #include "support/TableSnapshot.h"
-#include "ui/PictureFiles.h"
+#include "ui/PictureSource.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ struct CloseRun {
         bool closeWhenIdle = false;
         const auto closeAll = [&] {
             closed = true;
-            setGfxDirectory(nowhere);
+            PictureSource::setGfxDirectory(nowhere);
             QWidget* window = run.navigator->game();
             if (window) {
                 closedTable = run.navigator->game();
@@ -176,7 +176,7 @@ struct CloseRun {
             clickAtRandom(*table, human);
         };
         status = run.exec();
-        setGfxDirectory({});
+        PictureSource::setGfxDirectory({});
         events = run.events;
         messages = errors.messages;
         if (!closedTable.isNull()) {

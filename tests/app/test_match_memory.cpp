@@ -11,7 +11,7 @@
 #include "support/RandomPlayer.h"
 #include "support/VirtualTime.h"
 #include "support/Windows.h"
-#include "ui/PictureFiles.h"
+#include "ui/Pictures.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PLUFFERN_OWN_ALLOCATOR 1
@@ -110,7 +110,7 @@ private slots:
         }
         const long before = residentKiBAround(any.data());
         QVERIFY2(before >= 0, "no mapping holds the built-in pictures");
-        QVERIFY(!loadPicture(QStringLiteral(":/images/") + names.first()).isNull());
+        QVERIFY(!Pictures::builtIn(names.first()).isNull());
         const long after = residentKiBAround(any.data());
         QVERIFY2((before - after) * 1024 > bytes / 3,
                  qPrintable(QStringLiteral("%1 KiB resident before a picture is decoded, %2 after, "

@@ -15,12 +15,14 @@
 #include "support/ScriptedRandom.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Picture.h"
-#include "ui/PictureFiles.h"
+#include "ui/PictureSource.h"
 
 namespace {
 
 QImage bottle(int number) {
-    return loadPicture(gfxPath(QStringLiteral("0%1.gif").arg(number))).toImage();
+    return QPixmap::fromImage(
+               PictureSource::read(PictureSource::gfxPath(QStringLiteral("0%1.gif").arg(number))))
+        .toImage();
 }
 
 QImage shown(const MenuWindow& menu) {
@@ -182,14 +184,14 @@ private slots:
     // A missing bottle picture is reported with its path, and the program would end.
     void missingBottlePictureIsReportedWithItsPath() {
         QTemporaryDir gfx;
-        QVERIFY(
-            QFile::copy(gfxPath(QStringLiteral("01.gif")), gfx.filePath(QStringLiteral("01.gif"))));
-        setGfxDirectory(gfx.path());
+        QVERIFY(QFile::copy(PictureSource::gfxPath(QStringLiteral("01.gif")),
+                            gfx.filePath(QStringLiteral("01.gif"))));
+        PictureSource::setGfxDirectory(gfx.path());
         FatalErrors errors;
         GlobaleVari vari;
         MenuWindow menu(vari);
         menu.controls().cmd_next[1]->click();
-        setGfxDirectory({});
+        PictureSource::setGfxDirectory({});
         QCOMPARE(errors.messages.size(), 1);
         QVERIFY2(errors.messages[0].contains(
                      QDir::toNativeSeparators(gfx.filePath(QStringLiteral("02.gif")))),

@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/PictureFiles.h"
+#include "ui/PictureSource.h"
 
 // A copy of the picture folder that a test may change; the game reads from it meanwhile.
 struct GfxCopy {
     GfxCopy() {
-        setGfxDirectory({});
-        const QDir original(QFileInfo(gfxPath(QStringLiteral("g1.gif"))).path());
+        PictureSource::setGfxDirectory({});
+        const QDir original(QFileInfo(PictureSource::gfxPath(QStringLiteral("g1.gif"))).path());
         for (const QString& name : original.entryList(QDir::Files)) {
             // Not QFile::copy: it syncs every file to disk, which makes a test of hundreds of
             // copies slow.
@@ -22,9 +22,9 @@ struct GfxCopy {
             QVERIFY(from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly));
             QVERIFY(to.write(from.readAll()) == from.size());
         }
-        setGfxDirectory(dir.path());
+        PictureSource::setGfxDirectory(dir.path());
     }
-    ~GfxCopy() { setGfxDirectory({}); }
+    ~GfxCopy() { PictureSource::setGfxDirectory({}); }
     GfxCopy(const GfxCopy&) = delete;
     GfxCopy& operator=(const GfxCopy&) = delete;
 

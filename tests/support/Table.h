@@ -16,7 +16,7 @@
 #include "ui/Gauge.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
-#include "ui/PictureFiles.h"
+#include "ui/PictureSource.h"
 #include "ui/Shape.h"
 
 // A table in virtual time that records a snapshot at every wait.
@@ -47,8 +47,9 @@ struct Table {
     std::function<void(int wait)> onWait;  // called after the snapshot of the n-th wait
 };
 
-inline QImage gfxImage(const QString& name) {
-    return loadPicture(gfxPath(name)).toImage();
+// A picture of gfx/ as a control shows it at the device pixel ratio.
+inline QImage gfxImage(const QString& name, qreal ratio = 1.0) {
+    return QPixmap::fromImage(PictureSource::readAt(PictureSource::gfxPath(name), ratio)).toImage();
 }
 
 // The twip geometry of a control placed in twips, or nullptr.

@@ -17,7 +17,7 @@
 #include "support/GfxCopy.h"
 #include "support/Table.h"
 #include "support/Windows.h"
-#include "ui/SharpPictures.h"
+#include "ui/PictureDecoder.h"
 
 // Every picture file the game reads, spoilt in every way a careless installation can spoil it,
 // at the moment the game reads it: each must end in one error that names the file with a German
@@ -401,7 +401,7 @@ QString BadPicturesTest::spoil(GfxCopy& gfx, const GameFile& file, Kind kind) {
         case Kind::png:
         case Kind::xpm: {
             const char* format = kind == Kind::bmp ? "BMP" : kind == Kind::png ? "PNG" : "XPM";
-            if (!loadPicture(path).toImage().save(path, format)) {
+            if (!PictureDecoder::decodeFile(path).save(path, format)) {
                 qFatal("cannot write %s as %s", qPrintable(path), format);
             }
             break;
@@ -487,8 +487,7 @@ void BadPicturesTest::readAndCheckNothingFollowed(const GameFile& file) {
             } else {
                 QCOMPARE(shown, table.shots.back().opponents.at(seat - 1).toImage());
                 const QString lift = QString(file.name).replace(".jpg", "_heben.jpg");
-                QCOMPARE(shown,
-                         loadPictureAt(gfxPath(lift), qGuiApp->devicePixelRatio()).toImage());
+                QCOMPARE(shown, gfxImage(lift, qGuiApp->devicePixelRatio()));
             }
             QCOMPARE(table->gaugeLength(seat), gauge);
             break;
@@ -497,8 +496,7 @@ void BadPicturesTest::readAndCheckNothingFollowed(const GameFile& file) {
 }
 
 void BadPicturesTest::readAndCheckShown(const GameFile& file) {
-    const QImage expected =
-        loadPictureAt(gfxPath(file.name), qGuiApp->devicePixelRatio()).toImage();
+    const QImage expected = gfxImage(file.name, qGuiApp->devicePixelRatio());
     QVERIFY(!expected.isNull());
     const auto showsIt = [&](const Picture& control, QSize size) {
         QCOMPARE(control.picture().toImage(), expected);

@@ -5,7 +5,8 @@
 #include <QTemporaryDir>
 
 #include "ui/BuiltInImages.h"
-#include "ui/PictureFiles.h"
+#include "ui/PictureDecoder.h"
+#include "ui/PictureSource.h"
 
 namespace {
 
@@ -70,18 +71,18 @@ private slots:
     // A built-in picture asked for twice is one picture in memory; a file of gfx/ changed
     // between two reads is read anew.
     void onlyBuiltInPicturesAreKept() {
-        const QString cup = builtInPath(QStringLiteral("cup.png"));
-        QCOMPARE(decodePicture(cup).cacheKey(), decodePicture(cup).cacheKey());
+        const QString cup = PictureSource::builtInPath(QStringLiteral("cup.png"));
+        QCOMPARE(PictureSource::read(cup).cacheKey(), PictureSource::read(cup).cacheKey());
 
         const QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("w1.gif"));
-        QVERIFY(QFile::copy(gfxPath(QStringLiteral("w1.gif")), path));
-        const QImage first = decodePicture(path);
-        QVERIFY(first == decodePicture(gfxPath(QStringLiteral("w1.gif"))));
+        QVERIFY(QFile::copy(PictureSource::gfxPath(QStringLiteral("w1.gif")), path));
+        const QImage first = PictureSource::read(path);
+        QVERIFY(first == PictureSource::read(PictureSource::gfxPath(QStringLiteral("w1.gif"))));
         QVERIFY(QFile::remove(path));
-        QVERIFY(QFile::copy(gfxPath(QStringLiteral("w2.gif")), path));
-        const QImage second = decodePicture(path);
-        QVERIFY(second == decodePicture(gfxPath(QStringLiteral("w2.gif"))));
+        QVERIFY(QFile::copy(PictureSource::gfxPath(QStringLiteral("w2.gif")), path));
+        const QImage second = PictureSource::read(path);
+        QVERIFY(second == PictureSource::read(PictureSource::gfxPath(QStringLiteral("w2.gif"))));
         QVERIFY(second != first);
     }
 };

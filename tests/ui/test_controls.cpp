@@ -9,9 +9,9 @@
 #include "ui/Fonts.h"
 #include "ui/Label.h"
 #include "ui/Picture.h"
-#include "ui/PictureFiles.h"
+#include "ui/PictureDecoder.h"
+#include "ui/PictureSource.h"
 #include "ui/Shape.h"
-#include "ui/SharpPictures.h"
 
 class ControlsTest : public QObject {
     Q_OBJECT
@@ -80,9 +80,10 @@ private slots:
         const QString before = QDir::currentPath();
         QTemporaryDir elsewhere;
         QDir::setCurrent(elsewhere.path());
-        QCOMPARE(gfxPath(QStringLiteral("g3.gif")),
+        QCOMPARE(PictureSource::gfxPath(QStringLiteral("g3.gif")),
                  QCoreApplication::applicationDirPath() + QStringLiteral("/gfx/g3.gif"));
-        QCOMPARE(loadPicture(gfxPath(QStringLiteral("w6.gif"))).size(), QSize(75, 75));
+        QCOMPARE(PictureSource::read(PictureSource::gfxPath(QStringLiteral("w6.gif"))).size(),
+                 QSize(75, 75));
         QDir::setCurrent(before);
     }
 
@@ -91,7 +92,7 @@ private slots:
         QTemporaryDir dir;
         const QString missing = dir.filePath(QStringLiteral("02.gif"));
         try {
-            loadPicture(missing);
+            PictureSource::read(missing);
             QFAIL("a missing file loaded");
         } catch (const PictureError& error) {
             const QString message = QString::fromUtf8(error.what());
@@ -105,7 +106,7 @@ private slots:
         file.write("this is no picture");
         file.close();
         try {
-            loadPicture(broken);
+            PictureSource::read(broken);
             QFAIL("a broken file loaded");
         } catch (const PictureError& error) {
             const QString message = QString::fromUtf8(error.what());
@@ -172,8 +173,8 @@ private slots:
                                      QFileDevice::FileModificationTime));
         }
 
-        QCOMPARE(pathForRatio(path, ratio), dir.filePath(first));
-        const QPixmap picture = loadPictureAt(path, ratio);
+        QCOMPARE(PictureSource::pathForRatio(path, ratio), dir.filePath(first));
+        const QPixmap picture = QPixmap::fromImage(PictureSource::readAt(path, ratio));
         QCOMPARE(picture.devicePixelRatio(), pictureRatio);
         QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(4, 3));
         const QImage shown = picture.toImage();
@@ -199,7 +200,7 @@ private slots:
         broken.write("this is no picture");
         broken.close();
         try {
-            loadPictureAt(dir.filePath(QStringLiteral("w1.jpg")), 2.0);
+            PictureSource::readAt(dir.filePath(QStringLiteral("w1.jpg")), 2.0);
             QFAIL("a broken 2x file loaded");
         } catch (const PictureError& error) {
             const QString message = QString::fromUtf8(error.what());

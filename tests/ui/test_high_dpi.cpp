@@ -12,10 +12,9 @@
 #include "support/Pixels.h"
 #include "support/Table.h"
 #include "ui/Picture.h"
-#include "ui/PictureFiles.h"
+#include "ui/PictureSource.h"
 #include "ui/ProgramIcon.h"
 #include "ui/Shape.h"
-#include "ui/SharpPictures.h"
 
 namespace {
 
@@ -47,9 +46,9 @@ void verifyShownBlownUp(const QPixmap& shown, const QString& path) {
 
 // The file `name` of the picture folder gets the content of `from`, dated `age` seconds ago.
 void put(const QString& name, const QString& from, int age = 0) {
-    QFile source(gfxPath(from));
+    QFile source(PictureSource::gfxPath(from));
     QVERIFY(source.open(QIODevice::ReadOnly));
-    QFile file(gfxPath(name));
+    QFile file(PictureSource::gfxPath(name));
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QVERIFY(file.write(source.readAll()) == source.size());
     QVERIFY(file.flush());  // else closing the file dates it anew
@@ -103,7 +102,7 @@ private slots:
         row("table", "img_middle", builtIn("table_middle.png"));
         row("table", "img_right", builtIn("table_right.png"));
         row("table", "img_becher", builtIn("cup.png"));
-        row("table", "img_kurz", gfxPath("g2.gif"));
+        row("table", "img_kurz", PictureSource::gfxPath("g2.gif"));
     }
     void builtInPicturesComeFromTheir2xFiles() {
         QFETCH(QString, window);
@@ -143,11 +142,14 @@ private slots:
     void picturesReadDuringPlayComeFromTheir2xFiles() {
         Windows w;
         w.menu.controls().cmd_next[1]->click();
-        verifyShownFrom2xFile(w.menu.controls().pic_alk->picture(), gfxPath("02.gif"));
+        verifyShownFrom2xFile(w.menu.controls().pic_alk->picture(),
+                              PictureSource::gfxPath("02.gif"));
 
         w.table->wuerfel_zeigen(3, 5);
-        verifyShownFrom2xFile(w.table->controls().img_w1->picture(), gfxPath("w3.gif"));
-        verifyShownFrom2xFile(w.table->controls().img_w2->picture(), gfxPath("w5.gif"));
+        verifyShownFrom2xFile(w.table->controls().img_w1->picture(),
+                              PictureSource::gfxPath("w3.gif"));
+        verifyShownFrom2xFile(w.table->controls().img_w2->picture(),
+                              PictureSource::gfxPath("w5.gif"));
 
         QPixmap lifting;
         w.table.clock->setObserver([&](std::int64_t, std::int32_t ms) {
@@ -157,8 +159,9 @@ private slots:
         });
         w.table->trink_animation(2);
         QVERIFY(!lifting.isNull());
-        verifyShownFrom2xFile(lifting, gfxPath("middle_heben.jpg"));
-        verifyShownFrom2xFile(w.table->controls().img_middle->picture(), gfxPath("middle.jpg"));
+        verifyShownFrom2xFile(lifting, PictureSource::gfxPath("middle_heben.jpg"));
+        verifyShownFrom2xFile(w.table->controls().img_middle->picture(),
+                              PictureSource::gfxPath("middle.jpg"));
     }
 
     // A picture the player replaces shows at its next read, blown up smoothly, whether it is
@@ -175,30 +178,34 @@ private slots:
         }
         Windows w;
         w.menu.controls().cmd_next[1]->click();
-        verifyShownFrom2xFile(w.menu.controls().pic_alk->picture(), gfxPath("02.gif"));
+        verifyShownFrom2xFile(w.menu.controls().pic_alk->picture(),
+                              PictureSource::gfxPath("02.gif"));
         w.table->wuerfel_zeigen(3, 5);
-        verifyShownFrom2xFile(w.table->controls().img_w1->picture(), gfxPath("w3.gif"));
+        verifyShownFrom2xFile(w.table->controls().img_w1->picture(),
+                              PictureSource::gfxPath("w3.gif"));
 
         put("02.gif", "04.gif");
         put("w3.gif", "w6.gif");
         w.menu.controls().cmd_next[1]->click();
         w.menu.controls().cmd_next[0]->click();
-        verifyShownBlownUp(w.menu.controls().pic_alk->picture(), gfxPath("02.gif"));
+        verifyShownBlownUp(w.menu.controls().pic_alk->picture(), PictureSource::gfxPath("02.gif"));
         w.table->wuerfel_zeigen(3, 5);
-        verifyShownBlownUp(w.table->controls().img_w1->picture(), gfxPath("w3.gif"));
-        verifyShownFrom2xFile(w.table->controls().img_w2->picture(), gfxPath("w5.gif"));
+        verifyShownBlownUp(w.table->controls().img_w1->picture(), PictureSource::gfxPath("w3.gif"));
+        verifyShownFrom2xFile(w.table->controls().img_w2->picture(),
+                              PictureSource::gfxPath("w5.gif"));
 
         put("02.gif", "03.gif", 2 * installed);
         w.menu.controls().cmd_next[1]->click();
         w.menu.controls().cmd_next[0]->click();
-        verifyShownBlownUp(w.menu.controls().pic_alk->picture(), gfxPath("02.gif"));
+        verifyShownBlownUp(w.menu.controls().pic_alk->picture(), PictureSource::gfxPath("02.gif"));
 
         put("w3@2x.gif", "02@2x.gif");  // newer, but of another size
         w.table->wuerfel_zeigen(3, 5);
-        verifyShownBlownUp(w.table->controls().img_w1->picture(), gfxPath("w3.gif"));
+        verifyShownBlownUp(w.table->controls().img_w1->picture(), PictureSource::gfxPath("w3.gif"));
         put("w3@2x.gif", "w6@2x.gif");
         w.table->wuerfel_zeigen(3, 5);
-        verifyShownFrom2xFile(w.table->controls().img_w1->picture(), gfxPath("w3.gif"));
+        verifyShownFrom2xFile(w.table->controls().img_w1->picture(),
+                              PictureSource::gfxPath("w3.gif"));
     }
 
     // A shape's outline covers its outermost pixel of the window: two device pixels.

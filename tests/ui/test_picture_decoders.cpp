@@ -15,7 +15,8 @@
 
 #include "ui/GifDecoder.h"
 #include "ui/JpegDecoder.h"
-#include "ui/PictureFiles.h"
+#include "ui/PictureDecoder.h"
+#include "ui/PictureSource.h"
 
 // The game's own decoders against the pictures it ships and against JPEG data with single bits
 // flipped, with libjpeg reading the same bytes from a file as the reference: it says whether
@@ -23,7 +24,7 @@
 namespace {
 
 QString gfxDirectory() {
-    return QFileInfo(gfxPath(QStringLiteral("g1.gif"))).path();
+    return QFileInfo(PictureSource::gfxPath(QStringLiteral("g1.gif"))).path();
 }
 
 QByteArray contentOf(const QString& path) {
@@ -156,7 +157,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(data) == data.size());
         file.close();
         try {
-            decodePicture(path);
+            PictureDecoder::decodeFile(path);
             QFAIL("the corrupt file was read");
         } catch (const PictureError& error) {
             QVERIFY2(QString::fromUtf8(error.what()).endsWith("Die Bilddaten sind beschädigt"),
@@ -244,7 +245,7 @@ private slots:
             dir.filePath(gif ? QStringLiteral("w1.gif") : QStringLiteral("left.jpg"));
         QVERIFY(QFile::copy(path, copy));
         try {
-            decodePicture(copy);
+            PictureDecoder::decodeFile(copy);
             QFAIL("a damaged picture was read");
         } catch (const PictureError& error) {
             const QString message = QString::fromUtf8(error.what());
@@ -270,7 +271,7 @@ private slots:
         }
         QString reason;
         try {
-            decodePicture(gfxPath(QStringLiteral("w1.gif")));
+            PictureDecoder::decodeFile(PictureSource::gfxPath(QStringLiteral("w1.gif")));
         } catch (const PictureError& error) {
             reason = QString::fromUtf8(error.what());
         }

@@ -7,9 +7,10 @@
 #include <QWidget>
 
 #include "app/FontConfigWarmUp.h"
-#include "ui/PictureFiles.h"
+#include "ui/PictureDecoder.h"
+#include "ui/PictureSource.h"
+#include "ui/Pictures.h"
 #include "ui/PicturesAhead.h"
-#include "ui/SharpPictures.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ QStringList builtInNames() {
 
 // A JPEG of the game with zeros over its coded data: complete in its structure, damaged inside.
 QString damagedJpeg(const QTemporaryDir& dir) {
-    QFile original(gfxPath(QStringLiteral("left.jpg")));
+    QFile original(PictureSource::gfxPath(QStringLiteral("left.jpg")));
     if (!original.open(QIODevice::ReadOnly)) {
         return {};
     }
@@ -65,7 +66,7 @@ private slots:
         PicturesAhead ahead(window, names);
         for (const QString& name : names) {
             const QPixmap read = ahead.take(name);
-            const QPixmap inTurn = builtInPictureFor(window, name);
+            const QPixmap inTurn = Pictures::builtInFor(window, name);
             QCOMPARE(read.devicePixelRatio(), inTurn.devicePixelRatio());
             QVERIFY2(read.toImage() == inTurn.toImage(), qPrintable(name));
         }
@@ -96,7 +97,7 @@ private slots:
                             noThreads.starter());
         QCOMPARE(*noThreads.calls, 1);
         for (const QString& name : names) {
-            QVERIFY2(ahead.take(name).toImage() == builtInPictureFor(window, name).toImage(),
+            QVERIFY2(ahead.take(name).toImage() == Pictures::builtInFor(window, name).toImage(),
                      qPrintable(name));
         }
         QVERIFY_THROWS_EXCEPTION(PictureError, ahead.take(QStringLiteral("missing.png")));
@@ -120,7 +121,7 @@ private slots:
     void picturesNeverTakenAreLetGo() {
         QWidget window;
         { PicturesAhead ahead(window, builtInNames()); }
-        QVERIFY(!builtInPictureFor(window, QStringLiteral("cup.png")).isNull());
+        QVERIFY(!Pictures::builtInFor(window, QStringLiteral("cup.png")).isNull());
     }
 
     // The decoders report damage as warnings: a damaged file read while another thread reads
@@ -134,7 +135,7 @@ private slots:
         for (int round = 0; round < 20; ++round) {
             PicturesAhead ahead(window, names);
             for (int i = 0; i < 5; ++i) {
-                QVERIFY_THROWS_EXCEPTION(PictureError, loadPicture(damaged));
+                QVERIFY_THROWS_EXCEPTION(PictureError, PictureDecoder::decodeFile(damaged));
             }
             for (const QString& name : names) {
                 QVERIFY(!ahead.take(name).isNull());

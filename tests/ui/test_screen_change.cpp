@@ -13,7 +13,7 @@
 #include "support/Pixels.h"
 #include "support/Table.h"
 #include "ui/Picture.h"
-#include "ui/PictureFiles.h"
+#include "ui/PictureSource.h"
 
 namespace {
 
@@ -53,13 +53,13 @@ private slots:
         table->show();
         const QString images = QStringLiteral(":/images/");
         const QVector<Shown> shown{
-            {"bottle", menu.controls().pic_alk, gfxPath("02.gif")},
+            {"bottle", menu.controls().pic_alk, PictureSource::gfxPath("02.gif")},
             {"logo", menu.controls().Image1, images + "logo_small.png"},
             {"left opponent", table->controls().img_left, images + "table_left.png"},
             {"cup", table->controls().img_becher, images + "cup.png"},
-            {"glass", table->controls().img_kurz, gfxPath("g2.gif")},
+            {"glass", table->controls().img_kurz, PictureSource::gfxPath("g2.gif")},
             {"coaster", table->controls().img_pils, images + "coaster.png"},
-            {"first die", table->controls().img_w1, gfxPath("w3.gif")},
+            {"first die", table->controls().img_w1, PictureSource::gfxPath("w3.gif")},
         };
         for (const int screen : {1, 0, 1}) {
             moveTo(menu, screen);
@@ -89,7 +89,7 @@ private slots:
         table->controls().img_w2->show();
         QCOMPARE(table->controls().img_w2->picture().devicePixelRatio(), 2.0);
         QVERIFY(pixels(table->controls().img_w2->picture().toImage()) ==
-                pixels(QImage(with2x(gfxPath("w2.gif")))));
+                pixels(QImage(with2x(PictureSource::gfxPath("w2.gif")))));
     }
 };
 

@@ -8,6 +8,7 @@
 #include "support/Pixels.h"
 #include "support/Table.h"
 #include "support/Windows.h"
+#include "ui/Pictures.h"
 
 Q_DECLARE_METATYPE(TwipRect)
 
@@ -166,7 +167,7 @@ private slots:
         }};
         for (const auto& [picture, file] : builtIn) {
             QCOMPARE(picture->picture().toImage(),
-                     builtInPicture(QString::fromLatin1(file)).toImage());
+                     Pictures::builtIn(QString::fromLatin1(file)).toImage());
         }
     }
 
@@ -187,7 +188,8 @@ private slots:
             whileShown = view.picture().toImage();
         };
         table->sprechen("Ich glaub's", static_cast<std::int16_t>(bubble), 1500);
-        QCOMPARE(whileShown, builtInPicture(QStringLiteral("bubble_%1.png").arg(bubble)).toImage());
+        QCOMPARE(whileShown,
+                 Pictures::builtIn(QStringLiteral("bubble_%1.png").arg(bubble)).toImage());
         QVERIFY(!view.isVisibleTo(table.window.data()));
         QVERIFY(view.picture().isNull());
     }

@@ -4,6 +4,7 @@
 #include "support/FatalErrors.h"
 #include "support/GfxCopy.h"
 #include "support/Table.h"
+#include "ui/Pictures.h"
 
 // What moves and shows in time: the speech bubbles, the cup, the dice view and the glass.
 class TableMotionTest : public QObject {
@@ -180,7 +181,7 @@ private slots:
         QCOMPARE(table->controls().img_w1->picture().toImage(), gfxImage("w6.gif"));
         QCOMPARE(table->controls().img_w2->picture().toImage(), gfxImage("w2.gif"));
         QCOMPARE(table->controls().img_pils->picture().toImage(),
-                 builtInPicture(QStringLiteral("coaster.png")).toImage());
+                 Pictures::builtIn(QStringLiteral("coaster.png")).toImage());
 
         gfx.replace("w6.gif", "w3.gif");
         table->wuerfel_zeigen(2, 6);

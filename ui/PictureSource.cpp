@@ -1,16 +1,39 @@
-#include "ui/SharpPictures.h"
+#include "ui/PictureSource.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
-#include "ui/Picture.h"
-#include "ui/PictureFiles.h"
+#include "ui/BuiltInImages.h"
+#include "ui/BuiltInPages.h"
+#include "ui/PictureDecoder.h"
 
 namespace {
+
+QString& gfxDirectoryOverride() {
+    static QString directory;
+    return directory;
+}
+
+bool isBuiltIn(const QString& path) {
+    return path.startsWith(QLatin1Char(':'));
+}
+
+QImage readBuiltIn(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw PictureError(path, QStringLiteral("Datei nicht gefunden"));
+    }
+    QByteArray data = file.readAll();
+    file.close();
+    releaseBuiltInPages(path);
+    return PictureDecoder::decodeBuiltIn(path, std::move(data));
+}
 
 QString sharpPath(const QString& path) {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
@@ -66,7 +89,23 @@ double largestDifference(const QImage& one, const QImage& two) {
 
 }  // namespace
 
-QString pathForRatio(const QString& path, qreal ratio) {
+QString PictureSource::gfxPath(const QString& fileName) {
+    const QString& directory = gfxDirectoryOverride();
+    if (!directory.isEmpty()) {
+        return directory + QLatin1Char('/') + fileName;
+    }
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/gfx/") + fileName;
+}
+
+void PictureSource::setGfxDirectory(const QString& directory) {
+    gfxDirectoryOverride() = directory;
+}
+
+QString PictureSource::builtInPath(const QString& name) {
+    return QStringLiteral(":/images/") + name;
+}
+
+QString PictureSource::pathForRatio(const QString& path, qreal ratio) {
     if (ratio <= 1.0) {
         return path;
     }
@@ -77,51 +116,38 @@ QString pathForRatio(const QString& path, qreal ratio) {
     }
     // Built into the program, neither can be replaced; what is no file at all is refused as
     // what it is.
-    if (path.startsWith(QLatin1Char(':')) || !two.isFile()) {
+    if (isBuiltIn(path) || !two.isFile()) {
         return sharp;
     }
     const QFileInfo one(path);
     return two.lastModified() >= one.lastModified() ? sharp : path;
 }
 
-QImage decodePictureAt(const QString& path, qreal ratio) {
+QImage PictureSource::read(const QString& path) {
+    if (isBuiltIn(path)) {
+        return BuiltInImages::image(path, &readBuiltIn);
+    }
+    return PictureDecoder::decodeFile(path);
+}
+
+QImage PictureSource::readAt(const QString& path, qreal ratio) {
     const QString chosen = pathForRatio(path, ratio);
     // The program's own 2x pictures are their 1x ones' renderings.
-    if (chosen != path && path.startsWith(QLatin1Char(':'))) {
-        QImage two = decodePicture(chosen);
+    if (chosen != path && isBuiltIn(path)) {
+        QImage two = read(chosen);
         two.setDevicePixelRatio(2.0);
         return two;
     }
-    QImage one = decodePicture(path);
+    QImage one = read(path);
     if (ratio <= 1.0) {
         return one;
     }
     if (chosen != path) {
-        QImage two = decodePicture(chosen);
+        QImage two = read(chosen);
         if (two.size() == one.size() * 2 && largestDifference(one, two) < otherPicture) {
             two.setDevicePixelRatio(2.0);
             return two;
         }
     }
     return scaledTo(one, ratio);
-}
-
-QPixmap loadPictureAt(const QString& path, qreal ratio) {
-    return QPixmap::fromImage(decodePictureAt(path, ratio));
-}
-
-QPixmap loadPictureFor(const QWidget& widget, const QString& path) {
-    return loadPictureAt(path, widget.devicePixelRatioF());
-}
-
-QPixmap builtInPictureFor(const QWidget& widget, const QString& name) {
-    return loadPictureFor(widget, builtInPath(name));
-}
-
-void showPicture(Picture& picture, const QString& path) {
-    picture.setPicture(loadPictureFor(picture, path), path);
-}
-
-void showBuiltInPicture(Picture& picture, const QString& name) {
-    showPicture(picture, builtInPath(name));
 }

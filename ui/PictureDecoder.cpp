@@ -1,7 +1,6 @@
-#include "ui/PictureFiles.h"
+#include "ui/PictureDecoder.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,8 +10,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "ui/BuiltInImages.h"
-#include "ui/BuiltInPages.h"
 #include "ui/DecodedPicture.h"
 #include "ui/GifDecoder.h"
 #include "ui/JpegDecoder.h"
@@ -28,11 +25,6 @@ namespace {
 QString describe(const QString& path, const QString& reason) {
     return QStringLiteral("Das Bild \"%1\" kann nicht geladen werden: %2")
         .arg(QDir::toNativeSeparators(path), reason);
-}
-
-QString& gfxDirectoryOverride() {
-    static QString directory;
-    return directory;
 }
 
 QString tooLong() {
@@ -118,8 +110,6 @@ std::filesystem::file_type typeOf(mode_t mode) {
     return fs::file_type::unknown;
 }
 
-// Opened without waiting (a named pipe opens at once, with no writer), then judged by what was
-// opened, not by the name, which may point elsewhere meanwhile.
 // The file's bytes from its descriptor, as far as the limit and one byte more: the file may
 // have grown since its size was read.
 QByteArray readToEnd(int fd, qsizetype size, const QString& path) {
@@ -146,6 +136,8 @@ QByteArray readToEnd(int fd, qsizetype size, const QString& path) {
     return data;
 }
 
+// Opened without waiting (a named pipe opens at once, with no writer), then judged by what was
+// opened, not by the name, which may point elsewhere meanwhile.
 QByteArray readFile(const QString& path) {
     const Descriptor file(
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -198,33 +190,14 @@ QByteArray readFile(const QString& path) {
 }
 #endif
 
-// A picture built into the program: always one of ours, in the format its name says.
-QImage decodeBuiltIn(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw PictureError(path, QStringLiteral("Datei nicht gefunden"));
-    }
-    QByteArray data = file.readAll();
-    file.close();
-    releaseBuiltInPages(path);
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, QFileInfo(path).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        throw PictureError(path, QStringLiteral("Das eingebaute Bild kann nicht gelesen werden: %1")
-                                     .arg(reader.errorString()));
-    }
-    return image;
-}
+}  // namespace
+
+PictureError::PictureError(const QString& path, const QString& reason)
+    : std::runtime_error(describe(path, reason).toStdString()) {}
 
 // The name decides the format: a .gif is read only as a GIF, a .jpg only as a JPEG, whatever
 // the bytes inside look like.
-QImage decode(const QString& path) {
-    if (path.startsWith(QLatin1Char(':'))) {
-        return decodeBuiltIn(path);
-    }
+QImage PictureDecoder::decodeFile(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool gif = suffix == QStringLiteral("gif");
     if (!gif && suffix != QStringLiteral("jpg") && suffix != QStringLiteral("jpeg")) {
@@ -238,40 +211,15 @@ QImage decode(const QString& path) {
     return decoded.image;
 }
 
-}  // namespace
-
-PictureError::PictureError(const QString& path, const QString& reason)
-    : std::runtime_error(describe(path, reason).toStdString()) {}
-
-void setGfxDirectory(const QString& directory) {
-    gfxDirectoryOverride() = directory;
-}
-
-QString gfxPath(const QString& fileName) {
-    const QString& directory = gfxDirectoryOverride();
-    if (!directory.isEmpty()) {
-        return directory + QLatin1Char('/') + fileName;
+QImage PictureDecoder::decodeBuiltIn(const QString& path, QByteArray data) {
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        throw PictureError(path, QStringLiteral("Das eingebaute Bild kann nicht gelesen werden: %1")
+                                     .arg(reader.errorString()));
     }
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/gfx/") + fileName;
-}
-
-QImage decodePicture(const QString& path) {
-    if (path.startsWith(QLatin1Char(':'))) {
-        return BuiltInImages::image(path, &decode);
-    }
-    return decode(path);
-}
-
-QPixmap loadPicture(const QString& path) {
-    // Held only by the controls that show them, a closed window's pictures from gfx/ and a table
-    // picture a drink has replaced leave memory.
-    return QPixmap::fromImage(decodePicture(path));
-}
-
-QString builtInPath(const QString& name) {
-    return QStringLiteral(":/images/") + name;
-}
-
-QPixmap builtInPicture(const QString& name) {
-    return loadPicture(builtInPath(name));
+    return image;
 }
