@@ -3,9 +3,14 @@
 #include <map>
 #include <mutex>
 
+namespace {
+
+std::mutex mutex;
+std::map<QString, QImage> kept;
+
+}  // namespace
+
 QImage BuiltInImages::image(const QString& path, Decoder decode) {
-    static std::mutex mutex;
-    static std::map<QString, QImage> kept;
     const std::lock_guard<std::mutex> oneAtATime(mutex);
     const auto found = kept.find(path);
     if (found != kept.end()) {
@@ -14,4 +19,9 @@ QImage BuiltInImages::image(const QString& path, Decoder decode) {
     QImage image = decode(path);
     kept.emplace(path, image);
     return image;
+}
+
+void BuiltInImages::forgetAll() {
+    const std::lock_guard<std::mutex> oneAtATime(mutex);
+    kept.clear();
 }

@@ -13,4 +13,6 @@ public:
     // The built-in picture at `path` as `decode` reads it: read the first time it is asked for,
     // kept afterwards. What `decode` throws passes on, and nothing is kept.
     static QImage image(const QString& path, Decoder decode);
+    // Lets go of every kept picture: tests read them afresh, on the threads they look at.
+    static void forgetAll();
 };

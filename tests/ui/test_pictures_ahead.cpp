@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/FontConfigWarmUp.h"
+#include "ui/BuiltInImages.h"
 #include "ui/PictureDecoder.h"
 #include "ui/PictureSource.h"
 #include "ui/Pictures.h"
@@ -58,14 +59,22 @@ class PicturesAheadTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Each built-in picture read ahead has the pixels and the ratio of the one read in turn.
+    // Each built-in picture read ahead has the pixels and the ratio of the one read in turn, each
+    // decoded on its own thread.
     void picturesReadAheadAreThoseReadInTurn() {
         QWidget window;
         const QStringList names = builtInNames();
         QVERIFY(names.size() > 10);
+        BuiltInImages::forgetAll();
         PicturesAhead ahead(window, names);
+        QList<QPixmap> readAhead;
         for (const QString& name : names) {
-            const QPixmap read = ahead.take(name);
+            readAhead << ahead.take(name);
+        }
+        BuiltInImages::forgetAll();
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString& name = names[i];
+            const QPixmap& read = readAhead[i];
             const QPixmap inTurn = Pictures::builtInFor(window, name);
             QCOMPARE(read.devicePixelRatio(), inTurn.devicePixelRatio());
             QVERIFY2(read.toImage() == inTurn.toImage(), qPrintable(name));
@@ -133,6 +142,7 @@ private slots:
         QWidget window;
         const QStringList names = builtInNames();
         for (int round = 0; round < 20; ++round) {
+            BuiltInImages::forgetAll();
             PicturesAhead ahead(window, names);
             for (int i = 0; i < 5; ++i) {
                 QVERIFY_THROWS_EXCEPTION(PictureError, PictureDecoder::decodeFile(damaged));
