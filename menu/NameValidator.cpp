@@ -78,6 +78,14 @@ QString fitted(const QString& text) {
     return text.left(*std::prev(end));
 }
 
+// Whether the text is `before` with units inserted just before the cursor.
+bool isInsertion(const QString& before, const QString& text, int pos) {
+    const qsizetype inserted = text.size() - before.size();
+    return inserted > 0 && pos >= inserted && pos <= text.size() &&
+           QStringView(text).left(pos - inserted) == QStringView(before).left(pos - inserted) &&
+           QStringView(text).mid(pos) == QStringView(before).mid(pos - inserted);
+}
+
 }  // namespace
 
 NameValidator::NameValidator(QObject* parent) : QValidator(parent) {}
@@ -86,6 +94,9 @@ QValidator::State NameValidator::validate(QString& input, int& pos) const {
     input = cleaned(input, pos);
     const qsizetype excess = input.size() - maxUnits;
     if (excess > 0) {
+        const QString before = accepted_;
+        const int insertedAt = pos - static_cast<int>(input.size() - before.size());
+        const bool inserted = isInsertion(before, input, pos);
         // Whole characters that end at or before the cursor go, nearest first, until the rest
         // fits.
         const QList<qsizetype> boundaries = characterBoundaries(input);
@@ -102,7 +113,12 @@ QValidator::State NameValidator::validate(QString& input, int& pos) const {
         // The cursor stood too near the start: the rest goes from the end.
         input = fitted(input);
         pos = std::min(pos, static_cast<int>(input.size()));
+        if (inserted && input.size() < before.size()) {
+            input = before;
+            pos = insertedAt;
+        }
     }
+    accepted_ = input;
     return Acceptable;
 }
 

@@ -13,8 +13,14 @@ public:
     explicit NameValidator(QObject* parent = nullptr);
 
     // Cleans the text in place; a text too long loses whole characters just before the cursor,
-    // so a 23rd typed unit is refused and a pasted name is cut where the paste ended.
+    // so a 23rd typed unit is refused and a pasted name is cut where the paste ended. What is
+    // typed or pasted never takes away what the field held: a mark typed onto a full field's
+    // last letter is refused, the letter stays.
     State validate(QString& input, int& pos) const override;
+
+private:
+    // The text last accepted, to tell what was inserted.
+    mutable QString accepted_;
 };
 
 // Removes control characters (tab, line feed, carriage return, escape, ...), line and paragraph

@@ -61,6 +61,8 @@ void hostileNames() {
     QTest::newRow("emoji across the limit") << a21 + emoji << "" << a21 << false;
     QTest::newRow("emoji past the limit") << a21 + "b" + emoji << "" << a21 + "b" << false;
     QTest::newRow("combining marks") << times(23, acute) << "" << times(11, acute) << false;
+    QTest::newRow("a mark typed onto a full field's last letter")
+        << times(22, "a") << QString::fromUtf8("\u0301") << times(22, "a") << false;
     QTest::newRow("joined emoji") << times(23, family) << "" << times(2, family) << true;
     QTest::newRow("letters with six marks each")
         << times(22, heavy) << "" << times(3, heavy) << false;
@@ -125,6 +127,14 @@ std::pair<int, int> inkColumns(QWidget& label) {
     return {left, right};
 }
 
+// Types the text a character a key, as a keyboard does; also characters QTest::keyClicks cannot
+// type, such as a combining mark.
+void typeInto(QWidget* field, const QString& text) {
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 }  // namespace
 
 // Names pasted or typed by a player: only text is taken, at most 22 UTF-16 units of whole
@@ -148,7 +158,7 @@ private slots:
         field->clear();
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keySequence(field, QKeySequence::Paste);
-        QTest::keyClicks(field, typed);
+        typeInto(field, typed);
         QCOMPARE(field->text(), taken);
         menu.lbl_menu_Click(0);
         QCOMPARE(QString::fromStdString(vari.spieler_name[0]), taken);
@@ -184,7 +194,7 @@ private slots:
                 field->clear();
                 QGuiApplication::clipboard()->setText(pasted);
                 QTest::keySequence(field, QKeySequence::Paste);
-                QTest::keyClicks(field, typed);
+                typeInto(field, typed);
             }
             menu.lbl_menu_Click(0);
         }
