@@ -1,5 +1,8 @@
 """What the AT-SPI scripts of the end-to-end tests share: their failures, the game's frame on
-show, pressing a control, and playing a script of steps on the AT-SPI event loop."""
+show, pressing a control, waiting for something to appear, and playing a script of steps on the
+AT-SPI event loop."""
+import time
+
 import pyatspi
 from gi.repository import GLib
 
@@ -38,6 +41,18 @@ def press(node):
             actions.doAction(i)
             return
     fail(f"{node.name} has no Press action")
+
+
+def wait_for(test, seconds):
+    """A step of a script (`yield from`): asks test() every 200 ms, for at most that many
+    seconds, and gives what it first found, or None."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        found = test()
+        if found:
+            return found
+        yield 200
+    return None
 
 
 def play(script):

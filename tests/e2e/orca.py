@@ -16,7 +16,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_steps import fail, failures, fresh, play, showing_frame
+from atspi_steps import fail, failures, fresh, play, showing_frame, wait_for
 
 exe, orca_log, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
 whole_match = rounds == 0
@@ -89,14 +89,16 @@ def gone(frame):
         return True
 
 
+def frame_with_button(name):
+    """The game's window on show if it has that push button, else None."""
+    frame = showing_frame()
+    if frame is not None and ("push button", name) in controls(frame):
+        return frame
+    return None
+
+
 def steps():
-    deadline = time.time() + 20
-    menu = None
-    while menu is None and time.time() < deadline:
-        yield 200
-        frame = showing_frame()
-        if frame is not None and ("push button", "Start") in controls(frame):
-            menu = frame
+    menu = yield from wait_for(lambda: frame_with_button("Start"), 20)
     if menu is None:
         fail("the start screen never came up")
         return
@@ -109,13 +111,7 @@ def steps():
         key(*["shift+Tab"] * 6)
     key("Return")
 
-    deadline = time.time() + 10
-    table = None
-    while table is None and time.time() < deadline:
-        yield 200
-        frame = showing_frame()
-        if frame is not None and ("push button", "würfeln") in controls(frame):
-            table = frame
+    table = yield from wait_for(lambda: frame_with_button("würfeln"), 10)
     if table is None:
         fail("the table never came up")
         return

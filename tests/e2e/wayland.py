@@ -11,7 +11,7 @@ import time
 
 import pyatspi
 
-from atspi_steps import fail, failures, play, press, showing_frame
+from atspi_steps import fail, failures, play, press, showing_frame, wait_for
 
 exe, shots = sys.argv[1], sys.argv[2]
 
@@ -45,16 +45,6 @@ def screenshot(name):
         return
     os.replace(os.path.join(shots, taken[0]), os.path.join(shots, name))
     print(f"screenshot {name}", flush=True)
-
-
-def wait_for(test, seconds):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        found = test()
-        if found:
-            return found
-        yield 200
-    return None
 
 
 def steps():
