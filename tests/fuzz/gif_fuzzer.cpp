@@ -29,32 +29,38 @@ int readSource(GifFileType* gif, GifByteType* into, int length) {
     std::abort();
 }
 
-// Whether an extension block holds no sub-block at all: valid, but giflib's complete read then
-// takes the next byte for another sub-block's length and fails.
-bool hasEmptyExtension(const QByteArray& data) {
+// The bytes without the extensions that hold no sub-block at all. Those are valid and add
+// nothing, but giflib's complete read takes the byte after one for another sub-block's length
+// and loses its place in the file.
+QByteArray withoutEmptyExtensions(const QByteArray& data) {
     const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(data[at]); };
     const auto table = [](unsigned char flags) -> qsizetype {
         return (flags & 0x80) ? 3 << ((flags & 0x07) + 1) : 0;
     };
     qsizetype at = 13 + table(byte(10));
+    QByteArray kept = data.left(at);
     while (at < data.size()) {
+        const qsizetype start = at;
         const unsigned char kind = byte(at);
         if (kind == 0x21 && at + 2 < data.size() && byte(at + 2) == 0) {
-            return true;
+            at += 3;
+            continue;
         }
         if (kind == 0x21) {
             at += 2;
         } else if (kind == 0x2C && at + 10 <= data.size()) {
             at += 10 + table(byte(at + 9)) + 1;
         } else {
-            return false;
+            break;
         }
         while (at < data.size() && byte(at) != 0) {
             at += byte(at) + 1;
         }
         ++at;
+        kept.append(data.mid(start, at - start));
     }
-    return false;
+    kept.append(data.mid(at));
+    return kept;
 }
 
 // The first picture as giflib's complete read of every block gives it, or a null image.
@@ -111,10 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (!decoded.reason.isEmpty()) {
         finding("a picture with a reason");
     }
-    const QImage reference = slurped(data);
-    if (reference.isNull() && hasEmptyExtension(data)) {
-        return 0;
-    }
+    const QImage reference = slurped(withoutEmptyExtensions(data));
     if (reference.isNull()) {
         finding("giflib's complete read refuses it");
     }

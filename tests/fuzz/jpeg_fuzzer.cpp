@@ -34,8 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     int subsampling = 0;
     int colours = 0;
     auto* input = const_cast<unsigned char*>(bytes);
+    // A sampling TurboJPEG has no name for (a component 1 by 4, say) is set to -1 and refused
+    // once the header is read; libjpeg decodes such a picture all the same.
     if (tjDecompressHeader3(handle.get(), input, size, &width, &height, &subsampling, &colours) !=
-        0) {
+            0 &&
+        subsampling >= 0) {
         finding("libjpeg refuses its header");
     }
     if (width != decoded.image.width() || height != decoded.image.height()) {

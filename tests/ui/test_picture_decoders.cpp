@@ -139,6 +139,27 @@ private slots:
         }
     }
 
+    // An extension without a single sub-block is valid and adds nothing, wherever it stands:
+    // giflib's own complete read takes the byte after one for a sub-block's length.
+    void anEmptyExtensionChangesNoPixel_data() {
+        QTest::addColumn<qsizetype>("at");
+        QTest::addColumn<char>("blockThere");
+        QTest::newRow("before the graphic control") << qsizetype{781} << '\x21';
+        QTest::newRow("between two extensions") << qsizetype{789} << '\x21';
+        QTest::newRow("before the picture") << qsizetype{818} << '\x2C';
+    }
+    void anEmptyExtensionChangesNoPixel() {
+        QFETCH(qsizetype, at);
+        QFETCH(char, blockThere);
+        const QByteArray data = contentOf(QDir(gfxDirectory()).filePath("g1.gif"));
+        QCOMPARE(data[at], blockThere);
+        const DecodedPicture plain = decodeGif(data);
+        QVERIFY(!plain.image.isNull());
+        const DecodedPicture padded = decodeGif(QByteArray(data).insert(at, "\x21\xDE\x00", 3));
+        QCOMPARE(padded.reason, QString());
+        QCOMPARE(padded.image, plain.image);
+    }
+
     // A byte changed inside the coded data, of which libjpeg warns when it reads the file
     // ("3 extraneous bytes before marker 0xd9") but not when it is given all bytes at once, as
     // Qt's reader passed the picture on from memory with 38,468 pixels wrong.
