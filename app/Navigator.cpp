@@ -76,7 +76,8 @@ void Navigator::startMatch() {
     auto* window = new GameWindow(vari_, random_, makeWaiter_());
     offerNoOtherSize(*window);
     openWhereTheLastWas(*window, menu_);
-    connect(window, &GameWindow::matchLost, this, &Navigator::showMenu);
+    connect(window, &GameWindow::matchLost, this,
+            [this, window] { showMenu()->tellResult(window->result()); });
     game_ = window;
     window->show();
     // Started by keys, the match goes on with the keyboard leading: the table marks its focus.

@@ -111,6 +111,10 @@ MenuWindow::MenuWindow(GlobaleVari& vari, QWidget* parent) : QWidget(parent), va
     dropRepeatsThatLookFresh(*this);
 }
 
+void MenuWindow::tellResult(const QString& result) {
+    txt_spieler[0]->setAccessibleDescription(result);
+}
+
 void MenuWindow::buildDrawings() {
     for (std::size_t i = 0; i < Line.size(); ++i) {
         Line[i] =

@@ -62,6 +62,11 @@ public:
     void einstellungen_verstecken();
     void einstellungen_zeigen();
 
+    // A screen reader hears how the last match ended with the first name field, which has the
+    // focus when the start screen comes back: whatever the voice still had to say of the
+    // table's end is dropped as the window changes.
+    void tellResult(const QString& result);
+
     // What the window shows, for reading (tests, probes); the window alone changes it.
     const MenuControls& controls() const { return *this; }
 

@@ -7,13 +7,30 @@
 
 class QWidget;
 
-// What a window last told screen readers without moving the focus. It is no control: it takes
-// no room and draws nothing; screen readers read it as a notification while it is shown.
+// Where a window tells screen readers what happens without moving the focus: no control, it
+// takes no room and draws nothing. Screen readers read it as the window's status bar, and a
+// notification in a status bar without the role word they say before any other.
+class NoticeBar : public QObject {
+    Q_OBJECT
+
+public:
+    explicit NoticeBar(QWidget* window);
+
+    // Who spoke in the last text told, or nothing if that was no one's.
+    QString lastSpeaker() const { return lastSpeaker_; }
+    void setLastSpeaker(const QString& speaker) { lastSpeaker_ = speaker; }
+
+private:
+    QString lastSpeaker_;
+};
+
+// What a window last told screen readers without moving the focus, in its notice bar; screen
+// readers read it as a notification while it is shown.
 class Notice : public QObject {
     Q_OBJECT
 
 public:
-    explicit Notice(QWidget* window);
+    explicit Notice(NoticeBar* bar);
 
     QString text() const { return text_; }
     bool isShown() const { return shown_; }
@@ -32,7 +49,24 @@ private:
     std::uint64_t toldAs_ = 0;
 };
 
-// A notice as screen readers see it: a notification named by its text, in its window.
+// The notice bar as screen readers see it: a status bar holding the notices, in its window.
+class AccessibleNoticeBar : public QAccessibleObject {
+public:
+    explicit AccessibleNoticeBar(NoticeBar* bar);
+
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QString text(QAccessible::Text which) const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+
+private:
+    QList<Notice*> notices() const;
+};
+
+// A notice as screen readers see it: a notification named by its text, in its window's bar.
 class AccessibleNotice : public QAccessibleObject {
 public:
     explicit AccessibleNotice(Notice* notice);

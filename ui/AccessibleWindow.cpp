@@ -17,8 +17,9 @@ QList<QObject*> AccessibleWindow::readChildren() const {
             read << control;
         }
     }
-    for (Notice* notice : widget()->findChildren<Notice*>(QString(), Qt::FindDirectChildrenOnly)) {
-        read << notice;
+    for (NoticeBar* bar :
+         widget()->findChildren<NoticeBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        read << bar;
     }
     return read;
 }

@@ -24,6 +24,9 @@ QAccessibleInterface* gameReading(const QString& className, QObject* object) {
     if (auto* notice = qobject_cast<Notice*>(object)) {
         return new AccessibleNotice(notice);
     }
+    if (auto* bar = qobject_cast<NoticeBar*>(object)) {
+        return new AccessibleNoticeBar(bar);
+    }
     if (!object || !object->isWidgetType()) {
         return nullptr;
     }
@@ -74,15 +77,37 @@ void announceName(QWidget* control) {
     QAccessible::updateAccessibility(&event);
 }
 
-void announce(QWidget* control, const QString& text) {
+namespace {
+
+NoticeBar& noticeBar(QWidget* control) {
     QWidget* window = control->window();
+    auto* bar = window->findChild<NoticeBar*>(QString(), Qt::FindDirectChildrenOnly);
+    return bar ? *bar : *new NoticeBar(window);
+}
+
+void tell(NoticeBar& bar, const QString& text) {
     // Two notices take turns. A screen reader asks for a notice's text after the window has
     // moved on, and a text told right after another (a drink and the defeat it brings) must not
     // replace the first before it was read.
-    QList<Notice*> notices = window->findChildren<Notice*>(QString(), Qt::FindDirectChildrenOnly);
+    QList<Notice*> notices = bar.findChildren<Notice*>(QString(), Qt::FindDirectChildrenOnly);
     while (notices.size() < 2) {
-        notices << new Notice(window);
+        notices << new Notice(&bar);
     }
     Notice* older = notices[0]->toldAs() <= notices[1]->toldAs() ? notices[0] : notices[1];
     older->tell(text);
+}
+
+}  // namespace
+
+void announce(QWidget* control, const QString& text) {
+    NoticeBar& bar = noticeBar(control);
+    bar.setLastSpeaker({});
+    tell(bar, text);
+}
+
+void announceSaid(QWidget* control, const QString& speaker, const QString& text) {
+    NoticeBar& bar = noticeBar(control);
+    // Heard right after the same speaker, the name would only repeat itself.
+    tell(bar, bar.lastSpeaker() == speaker ? text : speaker + QStringLiteral(": ") + text);
+    bar.setLastSpeaker(speaker);
 }

@@ -24,3 +24,6 @@ void announceName(QWidget* control);
 // Tells screen readers the text at once, wherever the focus is, as a notification of the
 // control's window; the same text said again is told again. Nothing on screen changes.
 void announce(QWidget* control, const QString& text);
+// Announces what the speaker says or what happened to them as "Ulbo: 62!", or as "62!" when the
+// window's last announcement was theirs too.
+void announceSaid(QWidget* control, const QString& speaker, const QString& text);

@@ -27,7 +27,8 @@ void Sprecher::sprechen(const QString& text, std::int16_t bubble, std::int32_t m
     text_.setCaption(text);
     // A line said twice in a row is announced twice: the name did not change the second time.
     announceName(&text_);
-    announce(&text_, speaker + QStringLiteral(": ") + heard);
+    lastSaid_ = speaker + QStringLiteral(": ") + heard;
+    announceSaid(&text_, speaker, heard);
     waiter_.warten(ms);
     shown.hide();
     text_.hide();

@@ -26,10 +26,14 @@ public:
     // start of the next, so lines said back to back follow without a gap.
     void sprechen(const QString& text, std::int16_t bubble, std::int32_t ms);
 
+    // The last line said, with its speaker, as a screen reader hears it: "Ulbo: 62!".
+    QString lastSaid() const { return lastSaid_; }
+
 private:
     std::array<Picture*, 3> bubbles_;
     BubbleReader readBubble_;
     Label& text_;
     std::array<const Label*, 3> speakers_;
     Waiter& waiter_;
+    QString lastSaid_;
 };

@@ -4,9 +4,19 @@
 #include <QPen>
 
 #include "ui/FocusMark.h"
+#include "ui/ScreenReader.h"
 
 ClaimList::ClaimList(const QColor& focusMark, QWidget* parent)
-    : QComboBox(parent), focusMark_(focusMark) {}
+    : QComboBox(parent), focusMark_(focusMark) {
+    // A screen reader says nothing of a closed list's new choice: it is told. Only the
+    // player's own choices are; the throw's, made while the list has no focus, is heard as the
+    // list gets it.
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0 && hasFocus()) {
+            announce(this, itemText(index));
+        }
+    });
+}
 
 void ClaimList::paintEvent(QPaintEvent* event) {
     QComboBox::paintEvent(event);

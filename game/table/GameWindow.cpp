@@ -267,7 +267,7 @@ void GameWindow::handle(const std::function<void()>& work) {
 
 void GameWindow::focusUsableControl() {
     const QWidget* focused = focusWidget();
-    if (focused && focused->isEnabled()) {
+    if (focused && focused != img_becher && focused->isEnabled()) {
         return;
     }
     // Disabling the focused control during the turn took the focus away.
@@ -303,10 +303,21 @@ void GameWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GameWindow::sprechen(const std::string& text, std::int16_t bubble, std::int32_t ms) {
+    focusCupWhileNothingIsUsable();
     sprecher_->sprechen(QString::fromStdString(text), bubble, ms);
 }
 
 void GameWindow::becher_schieben(std::int16_t ziel_links, std::int16_t ziel_oben) {
+    // The cup is named after the one whose throw it holds, as a sighted player sees it at
+    // their place.
+    for (std::int16_t seat = 0; seat < seatCount; ++seat) {
+        if (placesOf(seat).cupLeft == ziel_links && placesOf(seat).cupTop == ziel_oben) {
+            img_becher->setAccessibleName(
+                QString::fromUtf8("Würfelbecher: ") +
+                lbl_playername.at(static_cast<std::size_t>(seat))->accessibleName());
+        }
+    }
+    focusCupWhileNothingIsUsable();
     becher_->becher_schieben(ziel_links, ziel_oben);
 }
 
@@ -323,6 +334,7 @@ void GameWindow::wuerfel_verstecken() {
 }
 
 void GameWindow::trink_animation(std::int16_t seat) {
+    focusCupWhileNothingIsUsable();
     trinkAnimation_->trink_animation(seat);
 }
 
@@ -335,9 +347,15 @@ void GameWindow::setGaugeLength(std::int16_t seat, float length) {
     Gauge& gauge = *shp_voll.at(i);
     gauge.setLength(length);
     // Whose gauge grew is told by the name beside it.
-    announce(this,
-             lbl_playername.at(i)->accessibleName() + QStringLiteral(": ") +
-                 QAccessible::queryAccessibleInterface(&gauge)->text(QAccessible::Description));
+    const QString name = lbl_playername.at(i)->accessibleName();
+    const QString fill =
+        QAccessible::queryAccessibleInterface(&gauge)->text(QAccessible::Description);
+    lastDrink_ = name + QStringLiteral(": ") + fill;
+    announceSaid(this, name, fill);
+}
+
+QString GameWindow::result() const {
+    return lastDrink_ + QStringLiteral(". ") + sprecher_->lastSaid();
 }
 
 void GameWindow::endMatch() {
@@ -349,6 +367,10 @@ void GameWindow::setClaimText(std::int16_t seat, const std::string& text) {
     const auto i = static_cast<std::size_t>(seat);
     Label& label = *lbl_aussage.at(i);
     label.setCaption(QString::fromStdString(text));
+    // Read with whose claim it is; the description says so for a reader that reads names only.
+    label.setAccessibleName(text.empty() ? QString()
+                                         : lbl_playername.at(i)->accessibleName() +
+                                               QStringLiteral(": ") + label.caption());
     // The right opponent's label ends near the window's edge, so it grows to the left instead.
     TwipRect rect = placesOf(seat).claim;
     const float designedRight = rect.left + rect.width;
@@ -375,6 +397,14 @@ QWidget* GameWindow::control(Control which) const {
 
 void GameWindow::setControlEnabled(Control which, bool enabled) {
     control(which)->setEnabled(enabled);
+}
+
+void GameWindow::focusCupWhileNothingIsUsable() {
+    const std::array<const QWidget*, 4> controls{list_w, cmd_wuerfeln, cmd_sehen, cmd_sag};
+    if (std::none_of(controls.begin(), controls.end(),
+                     [](const QWidget* control) { return control->isEnabled(); })) {
+        img_becher->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void GameWindow::selectClaim(std::int16_t rank) {

@@ -78,6 +78,9 @@ public:
     void selectClaim(std::int16_t rank) override;
     std::int16_t selectedClaim() const override;
 
+    // The match's end as a screen reader heard it: the last drink and the last line.
+    QString result() const;
+
     // What the window shows, for reading (tests, probes); the window alone changes it.
     const GameControls& controls() const { return *this; }
 
@@ -98,6 +101,9 @@ private:
     QWidget* control(Control which) const;
     // After a turn the focus is on the first of the human's controls that can be used.
     void focusUsableControl();
+    // While the human can use none of their controls, the focus waits on the cup, which tells
+    // whose throw it is. Called as the table next moves, the cup named already.
+    void focusCupWhileNothingIsUsable();
 
     GlobaleVari& vari_;
     std::unique_ptr<Waiter> waiter_;
@@ -107,6 +113,7 @@ private:
     std::unique_ptr<Sprecher> sprecher_;
     std::unique_ptr<Becher> becher_;
     std::unique_ptr<TrinkAnimation> trinkAnimation_;
+    QString lastDrink_;
     int runningHandlers_ = 0;
     bool closed_ = false;
 };

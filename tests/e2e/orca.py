@@ -1,12 +1,15 @@
 """Plays the game from the keyboard while Orca listens, then checks what Orca said.
 
-Usage: orca.py <pluffern> <orca debug file> <rounds>; rounds 0 plays a whole short match
-("Schwer" with bottle 2) to its end.
+Usage: orca.py <pluffern> <orca debug file> <rounds> <voice log>; rounds 0 plays a whole short
+match ("Schwer" with bottle 2) to its end.
 
 What the table showed comes from AT-SPI, as any listener sees it: each line as the speech label
 comes up with it, each ordinary throw from the two dice, each drink from the gauge that grew.
-Orca's debug file says what Orca spoke. Every line must be voiced with its speaker, as often as it
-was shown; every throw with both dice; every drink with the drinker's name and the new fill.
+Orca's debug file says what Orca spoke, the voice's log what was heard to its end. Every line
+must be voiced (with its speaker unless the speaker just spoke), as often as it was shown; every
+throw with both dice; every drink with the new fill; each claim picked by an arrow key. While
+the opponents play the focus is on nothing that cannot be used. A whole match must end heard:
+the last drink and the defeat.
 """
 import re
 import subprocess
@@ -18,9 +21,12 @@ from gi.repository import GLib
 
 from atspi_steps import fail, failures, fresh, play, showing_frame, wait_for
 
-exe, orca_log, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+exe, orca_log, rounds, voice_log = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 whole_match = rounds == 0
 lines_shown = []  # "Ulbo: 62!", as the table showed them, in order
+shown_at = []  # when each of them came up
+picked = []  # the claims picked by arrow keys, in order
+dead_focus = []  # what had the focus while it could not be used
 throws = []  # "Würfel: 6 und 2"
 drinks = []  # "Ulbo: 42 Prozent"
 
@@ -39,6 +45,7 @@ def on_showing(event):
         label = fresh(event.source)
         if label.getRoleName() == "label" and label.description.endswith(" sagt"):
             lines_shown.append(f"{label.description[:-len(' sagt')]}: {label.name}")
+            shown_at.append(time.time())
     except GLib.GError:
         pass  # a window that is closing
 
@@ -69,6 +76,33 @@ def controls(frame):
 def usable(frame, name):
     button = controls(frame).get(("push button", name))
     return button is not None and button.getState().contains(pyatspi.STATE_SENSITIVE)
+
+
+def claim_list(frame):
+    return next((node for (role, _), node in controls(frame).items() if role == "combo box"),
+                None)
+
+
+def pick(frame, *keys):
+    """Moves through the claim list by keys; each claim it lands on must be voiced."""
+    for name in keys:
+        before, said = fresh(claim_list(frame)).name, len(utterances())
+        key(name)
+        now = fresh(claim_list(frame)).name
+        if now != before:
+            picked.append((now, said))
+
+
+def check_focus(frame):
+    """While the opponents play, the focus is on something that can be read and is not dead:
+    a focus lost leaves the screen reader on the last control, which cannot be used."""
+    focused = [node for node in controls(frame).values()
+               if node.getState().contains(pyatspi.STATE_FOCUSED)]
+    if not focused:
+        dead_focus.append("nothing")
+    for node in focused:
+        if not node.getState().contains(pyatspi.STATE_SENSITIVE) or not node.name:
+            dead_focus.append(f"{node.getRoleName()} {node.name}")
 
 
 def dice(frame):
@@ -122,6 +156,8 @@ def steps():
         deadline = time.time() + 120
         while not usable(table, "würfeln"):
             yield 200
+            if not gone(table):
+                check_focus(table)
             if gone(table):
                 return  # the match is over: the start screen is back
             if time.time() > deadline:
@@ -141,12 +177,37 @@ def steps():
         else:
             throws.append("Würfel: " + " und ".join(dice(table)))
             # The first claim is the throw; later ones the highest, which is always uncovered.
-            key(*(["Tab", "space"] if turn == 0 else ["End", "Tab", "space"]))
+            # Each is reached through others.
+            pick(table, *(["Down", "Up"] if turn == 0 else ["End", "Up", "Down"]))
+            key("Tab", "space")
             turn += 1
     deadline = time.time() + 5
     while time.time() < deadline and any(voiced(shown, utterances())
                                          for shown in (lines_shown, throws, drinks)):
         yield 200  # Orca speaks what came last
+
+
+def the_end():
+    """After the defeat: waits until the voice has said all it had to say."""
+    deadline = time.time() + 60
+    while time.time() < deadline:
+        yield 1000
+        said = heard()
+        if said and said[-1][0] == "end" and time.time() - said[-1][1] > 3:
+            return
+
+
+def heard():
+    """What the voice said: (begin or end, when, text), in order."""
+    said = []
+    try:
+        with open(voice_log, encoding="utf-8", errors="replace") as log:
+            for line in log:
+                what, at, text = (line.rstrip("\n").split(" ", 2) + ["", ""])[:3]
+                said.append((what, float(at), text))
+    except FileNotFoundError:
+        pass
+    return said
 
 
 def utterances():
@@ -160,19 +221,50 @@ def utterances():
     return said
 
 
+def spoken_as(text, utterance):
+    """Whether Orca's utterance says the text, "Ulbo: 62!": with or without a role word before
+    it, and with or without the speaker."""
+    utterance = utterance.removeprefix("notification ").rstrip(".")
+    text = text.rstrip(".")
+    return utterance == text or (": " in text and utterance == text.split(": ", 1)[1])
+
+
 def voiced(expected, said, start=0):
     """Finds each expected text in order among Orca's utterances; returns those not found."""
     missing = []
     at = start
     for text in expected:
-        want = "notification " + text
         for i in range(at, len(said)):
-            if said[i].rstrip(".") == want.rstrip("."):
+            if spoken_as(text, said[i]):
                 at = i + 1
                 break
         else:
             missing.append(text)
     return missing
+
+
+def words(text):
+    return re.findall(r"\w+", text)
+
+
+def begins_with_line(line, text):
+    """Whether the voice's text begins the line, with or without its speaker; Orca says the
+    punctuation in words, so only the line's first words are compared."""
+    said = words(text.removeprefix("notification "))
+    line_words = words(line)
+    speaker = words(line.split(": ", 1)[0]) if ": " in line else []
+    return any(said[:3] == rest[:3] for rest in (line_words, line_words[len(speaker):]))
+
+
+def lateness():
+    """How long after each line came up the voice began it; None for a line never begun."""
+    begun = [(at, text) for what, at, text in heard() if what == "begin"]
+    late = []
+    for line, at in zip(lines_shown, shown_at):
+        found = next((start for start, text in begun
+                      if start >= at and begins_with_line(line, text)), None)
+        late.append(None if found is None else found - at)
+    return late
 
 
 def check():
@@ -192,6 +284,30 @@ def check():
             fail(f"Orca did not voice these {what}s: {missing}")
     if len(drinks) < max(rounds, 1):
         fail(f"expected at least {max(rounds, 1)} drinks, saw {drinks}")
+    for claim, at in picked:
+        if not any(text.rstrip(".") == claim for text in said[at:at + 8]):
+            fail(f"the claim {claim} picked by an arrow key was not voiced")
+    print(f"claims picked by arrow keys: {len(picked)}")
+    if not picked:
+        fail("no claim was picked by an arrow key")
+    if dead_focus:
+        fail(f"while the opponents played, the focus was on {sorted(set(dead_focus))}")
+    roles = sum(text.startswith("notification ") for text in said)
+    late = sorted(x for x in lateness() if x is not None)
+    if late:
+        print(f"lateness of {len(late)} of {len(lines_shown)} lines begun: median "
+              f"{late[len(late) // 2]:.1f} s, 90th percentile {late[len(late) * 9 // 10]:.1f} s, "
+              f"max {late[-1]:.1f} s; role words {roles}")
+    if whole_match:
+        ended = [text for what, _, text in heard() if what == "end"]
+        loser_line = next((line for line in reversed(lines_shown) if "Du hast verloren" in line),
+                          None)
+        last_drink = drinks[-1] if drinks else None
+        print("the end as heard:", ended[-4:])
+        for what, text in [("the defeat", loser_line), ("the last drink", last_drink)]:
+            if text is None or not any(text.split(": ", 1)[1] in heard_text
+                                       for heard_text in ended[-6:]):
+                fail(f"{what} was not heard to its end: {text}")
 
 
 def run():
@@ -203,6 +319,8 @@ def run():
     started = time.time()
     play(steps())
     print(f"played for {time.time() - started:.1f} s", flush=True)
+    if whole_match:
+        play(the_end())
     game.terminate()
     game.wait(timeout=10)
     check()

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Plays rounds from the keyboard while the real screen reader, Orca, listens, and checks what it
-# said against what the game showed: Usage: orca.sh <pluffern> [rounds]
+# said and what was heard against what the game showed: Usage: orca.sh <pluffern> [rounds] [wpm]
 #
 # Orca runs headless under openbox on the session bus of e2e/run.sh with the AT-SPI bus;
-# speech-dispatcher's generic module writes every utterance to a file instead of a sound card
-# (with its default module it waits for one, and Orca stalls at the first text field). Orca's
-# debug file records each utterance as a "SPEECH OUTPUT:" line.
+# speech-dispatcher's generic module speaks through a paced voice instead of a sound card (with
+# its default module it waits for one, and Orca stalls at the first text field): it takes as
+# long as a voice at wpm words a minute (175) would, and is cut off as a voice is. Orca's debug
+# file records each utterance as a "SPEECH OUTPUT:" line, the voice what it began and finished.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/lib.sh"
 exe=$1
 rounds=${2:-2}
+wpm=${3:-175}
 
 work=$(mktemp -d)
 pids=()
@@ -28,9 +30,10 @@ cleanup() {
     done
     kill -KILL "${pids[@]}" 2>/dev/null || true
     wait "${pids[@]}" 2>/dev/null || true
-    # PLUFFERN_ORCA_LOG=<file> keeps Orca's debug log.
+    # PLUFFERN_ORCA_LOG=<file> keeps Orca's debug log, and <file>.voice what the voice said.
     if [ -n "${PLUFFERN_ORCA_LOG:-}" ]; then
         cp "$work/orca.log" "$PLUFFERN_ORCA_LOG" || true
+        cp "$work/voice.log" "$PLUFFERN_ORCA_LOG.voice" || true
     fi
     rm -rf "$work"
 }
@@ -44,12 +47,27 @@ chmod 700 "$XDG_RUNTIME_DIR"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<CONF
 AddModule "file" "sd_generic" "file.conf"
 DefaultModule file
+AudioOutputMethod "libao"
 LanguageDefaultModule "en" "file"
 LanguageDefaultModule "de" "file"
 CONF
-# The generic module puts the text in for \$DATA, quoted for the shell.
+# Each utterance is logged as it begins and as it ends; one cut off has no end. The generic
+# module puts the text in for \$DATA, quoted for the shell and in Latin-1 whatever it is told,
+# and kills the voice to stop it. It opens a sound output it does not use: libao's needs no
+# sound card.
+cat >"$work/voice" <<VOICE
+#!/bin/sh
+text=\$(iconv -f ISO-8859-1 -t UTF-8)
+words=\$(printf '%s\\n' "\$text" | wc -w)
+printf 'begin %s %s\\n' "\$(date +%s.%N)" "\$text" >>$work/voice.log
+sleep "\$(awk "BEGIN { print \$words * 60 / $wpm }")"
+printf 'end %s %s\\n' "\$(date +%s.%N)" "\$text" >>$work/voice.log
+VOICE
+chmod +x "$work/voice"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/file.conf" <<CONF
-GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$work/said.txt"
+GenericExecuteSynth "printf '%s' \\'\$DATA\\' | exec $work/voice"
+GenericLanguage "en" "en" "utf-8"
+GenericLanguage "de" "de" "utf-8"
 AddVoice "en" "MALE1" "default"
 AddVoice "de" "MALE1" "default"
 CONF
@@ -69,4 +87,4 @@ done
 grep -qa "SPEECH OUTPUT: 'Screen reader on.'" "$work/orca.log" || fail "Orca did not start"
 
 # Debian's pyatspi is built for the system's Python.
-/usr/bin/python3 "$here/orca.py" "$exe" "$work/orca.log" "$rounds"
+/usr/bin/python3 "$here/orca.py" "$exe" "$work/orca.log" "$rounds" "$work/voice.log"

@@ -147,9 +147,13 @@ def steps():
     fill = re.compile(r'progress bar "Pegel: [^"]+" \(\d+ Prozent\) \[read-only\]$')
     if len(gauges) != 4 or not all(fill.match(g.strip()) for g in gauges):
         fail(f"expected four read-only gauges described by their fill, saw {gauges}")
-    for thing in ['image "Würfelbecher"', 'image "Glas"']:
+    # The cup is named after whose throw it holds; what was told is in the status bar.
+    for thing in ['image "Würfelbecher: Spieler 1"', 'image "Glas"',
+                  'status bar "Zuletzt gesagt" [read-only]']:
         if not any(l.strip() == thing for l in lines):
             fail(f"the table does not read {thing}")
+    if not any(l.startswith('    notification "Würfel: ') for l in lines):
+        fail("the throw is not told in the table's status bar")
     if any(l.strip().startswith("image") and '""' in l for l in lines):
         fail("a nameless picture is in the table's tree")
     if "Hallo Spieler 1! Fag an!" not in announced:

@@ -5,10 +5,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/Navigator.h"
 #include "menu/HelpLabel.h"
 #include "menu/MenuEntry.h"
 #include "menu/MenuWindow.h"
 #include "support/AccessibleTree.h"
+#include "support/NoWaiter.h"
 #include "support/Table.h"
 #include "ui/AccessibleNotice.h"
 
@@ -109,11 +111,10 @@ struct EventRecorder {
     QAccessible::UpdateHandler previous;
 };
 
-// What the window last told without moving the focus, read as a screen reader reads its tree,
-// and whether that is still shown.
+// What the window last told without moving the focus, read as a screen reader reads its tree
+// (a notification in the window's status bar), and whether that is still shown.
 QString toldBy(QWidget& window) {
-    const QList<Notice*> notices =
-        window.findChildren<Notice*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<Notice*> notices = window.findChildren<Notice*>();
     const auto latest = std::max_element(
         notices.begin(), notices.end(),
         [](const Notice* a, const Notice* b) { return a->toldAs() < b->toldAs(); });
@@ -122,10 +123,12 @@ QString toldBy(QWidget& window) {
     }
     QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&window);
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(*latest);
-    const int index = tree->indexOfChild(node);
-    if (index < 0 || tree->child(index) != node || node->parent()->object() != &window ||
+    QAccessibleInterface* bar = node->parent();
+    const int index = bar ? tree->indexOfChild(bar) : -1;
+    if (index < 0 || tree->child(index) != bar || bar->parent()->object() != &window ||
+        bar->role() != QAccessible::StatusBar || bar->child(bar->indexOfChild(node)) != node ||
         node->role() != QAccessible::Notification) {
-        return QStringLiteral("a notice outside its window's tree");
+        return QStringLiteral("a notice outside its window's status bar");
     }
     return node->text(QAccessible::Name) +
            (node->state().invisible ? QStringLiteral("|hidden") : QStringLiteral("|shown"));
@@ -175,7 +178,7 @@ private slots:
 
         row(afterThrow, "img_w1", "Graphic|Würfel: 5||shown");
         row(afterThrow, "img_w2", "Graphic|Würfel: 3||shown");
-        row(afterThrow, "img_becher", "Graphic|Würfelbecher||shown");
+        row(afterThrow, "img_becher", "Graphic|Würfelbecher: Spieler 1||shown");
         row(afterThrow, "shp_voll(0)", "ProgressBar|Pegel: Spieler 1|4 Prozent|shown");
         row(afterThrow, "list_w", "ComboBox|53||shown");
         row(afterThrow, "cmd_wuerfeln", "Button|würfeln||shown disabled");
@@ -290,10 +293,11 @@ private slots:
             QVERIFY2(names.size() > before, qPrintable(line));
             QCOMPARE(names.last().name, line);
             before = names.size();
-            told << QStringLiteral("Wastl: ") + line;
+            // The speaker is said only before the first of their lines in a row.
+            told << (told.isEmpty() ? QStringLiteral("Wastl: ") : QString()) + line;
         }
-        // Each line comes up afresh as a notification with its speaker: a screen reader voices
-        // a notification as it is shown, also the same line again.
+        // Each line comes up afresh as a notification: a screen reader voices a notification as
+        // it is shown, also the same line again.
         QStringList shown;
         for (const SentEvent& event : sent) {
             if (event.type == QAccessible::ObjectShow &&
@@ -317,6 +321,11 @@ private slots:
             << QStringLiteral("line 0") << QStringLiteral("Ulbo: Mist! Alles klar!|shown");
         QTest::newRow("a line of the right opponent")
             << QStringLiteral("line 2") << QStringLiteral("Borro: Mist! Alles klar!|shown");
+        // The name of the one who just spoke is not said again; another speaker's is.
+        QTest::newRow("a line after the same speaker's")
+            << QStringLiteral("line 00") << QStringLiteral("Mist! Alles klar!|shown");
+        QTest::newRow("a line after another speaker's")
+            << QStringLiteral("line 02") << QStringLiteral("Borro: Mist! Alles klar!|shown");
         QTest::newRow("a throw") << QStringLiteral("throw")
                                  << QString::fromUtf8("Würfel: 5 und 3|shown");
         // 100 + (100 - 40) x 3 = 280 of 2500 twips: 11.2 %.
@@ -328,18 +337,21 @@ private slots:
         // 2490 + 135 = 2625 twips: full. Ulbo lost; the middle bubble says so.
         QTest::newRow("a defeat") << QStringLiteral("defeat 1")
                                   << QStringLiteral("Wastl: Du hast verloren Ulbo|shown");
-        // Told with no wait between them, the drink and the defeat both stay to be read.
-        QTest::newRow("the drink before a defeat") << QStringLiteral("defeat 1, the one before")
-                                                   << QStringLiteral("Ulbo: 100 Prozent|shown");
+        // Told with no wait between them, the drink and the defeat both stay to be read. Ulbo's
+        // gauge was told last before it: his name is not said again.
+        QTest::newRow("the drink before a defeat")
+            << QStringLiteral("defeat 1, the one before") << QStringLiteral("100 Prozent|shown");
     }
     void theTableTellsWhatHappens() {
         QFETCH(QString, what);
         QFETCH(QString, told);
         Table table;
         table->show();
-        if (what.startsWith(QLatin1String("line"))) {
-            const auto bubble = static_cast<std::int16_t>(what.back().digitValue());
-            table->sprechen("Mist! Alles klar!", bubble, 300);
+        if (what.startsWith(QLatin1String("line "))) {
+            for (QChar digit : what.mid(5)) {
+                table->sprechen("Mist! Alles klar!", static_cast<std::int16_t>(digit.digitValue()),
+                                300);
+            }
         } else if (what == QLatin1String("throw")) {
             playTo(table, afterThrow);
         } else if (what == QLatin1String("uncovered")) {
@@ -361,6 +373,96 @@ private slots:
             return;
         }
         QCOMPARE(toldBy(*table), told);
+    }
+
+    // Each claim the player picks in the closed list is told as its text, by whatever key; the
+    // throw's, which the list takes before it has the focus, is not: the throw is told.
+    void theClaimListTellsThePick_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("the throw") << QList<int>{} << QString::fromUtf8("Würfel: 5 und 3|shown");
+        QTest::newRow("up") << QList<int>{Qt::Key_Up} << QStringLiteral("52|shown");
+        QTest::newRow("down") << QList<int>{Qt::Key_Down} << QStringLiteral("54|shown");
+        QTest::newRow("down, then up")
+            << QList<int>{Qt::Key_Down, Qt::Key_Up} << QStringLiteral("53|shown");
+        QTest::newRow("home") << QList<int>{Qt::Key_Home} << QStringLiteral("31|shown");
+        QTest::newRow("end") << QList<int>{Qt::Key_End} << QStringLiteral("5er Pasch|shown");
+        // A closed list turns a page by one entry.
+        QTest::newRow("page down") << QList<int>{Qt::Key_PageDown} << QStringLiteral("54|shown");
+        QTest::newRow("page up") << QList<int>{Qt::Key_PageUp} << QStringLiteral("52|shown");
+        QTest::newRow("typed") << QList<int>{Qt::Key_2} << QStringLiteral("2er Pasch|shown");
+    }
+    void theClaimListTellsThePick() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, told);
+        Table table;
+        table->show();
+        table->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(table.window));
+        playTo(table, afterThrow);
+        QCOMPARE(QApplication::focusWidget(), table->controls().list_w);
+        for (int key : keys) {
+            QTest::keyClick(table->controls().list_w, static_cast<Qt::Key>(key));
+        }
+        QCOMPARE(toldBy(*table), told);
+    }
+
+    // While the human can use none of their controls, the focus waits on the cup, named after
+    // whose throw it holds; when the turn comes back, the focus moves to "würfeln" and is heard
+    // there. A standing claim reads with whose it is. Here Ulbo believes 53 and claims 65, Wastl
+    // finds it true and drinks, throws a Pluffer, and Borro claims 31.
+    void theFocusWaitsOnTheCup() {
+        Table table;
+        table->show();
+        table->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(table.window));
+        playTo(table, afterThrow);
+        for (float draw : {0.9f, drawForFace(6), drawForFace(5), 0.0f, drawForFace(2),
+                           drawForFace(1), drawForFace(3), drawForFace(1)}) {
+            table.random.push(draw);
+        }
+        const GameControls& c = table->controls();
+        QStringList throws;
+        QStringList deadFocus;
+        table.onWait = [&](int) {
+            QWidget* focused = QApplication::focusWidget();
+            if (focused != c.img_becher) {
+                deadFocus << (focused ? focused->objectName() : QStringLiteral("nothing"));
+            } else if (throws.isEmpty() || throws.last() != c.img_becher->accessibleName()) {
+                throws << c.img_becher->accessibleName();
+            }
+        };
+        c.cmd_sag->click();
+        table.onWait = nullptr;
+        QCOMPARE(table.random.remaining(), std::size_t{0});
+        QCOMPARE(deadFocus, QStringList());
+        QCOMPARE(throws, (QStringList{QString::fromUtf8("Würfelbecher: Ulbo"),
+                                      QString::fromUtf8("Würfelbecher: Wastl"),
+                                      QString::fromUtf8("Würfelbecher: Borro")}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(c.img_becher)->text(QAccessible::Name),
+                 QString::fromUtf8("Würfelbecher: Borro"));
+        QCOMPARE(QApplication::focusWidget(), c.cmd_wuerfeln);
+        QCOMPARE(QAccessible::queryAccessibleInterface(c.lbl_aussage[3])->text(QAccessible::Name),
+                 QStringLiteral("Borro: 31"));
+    }
+
+    // After a defeat the start screen comes back with the focus in the first name field, which
+    // tells how the match ended: the loser's last drink and the defeat line.
+    void theStartScreenTellsTheDefeat() {
+        GlobaleVari vari;
+        ScriptedRandom random;
+        Navigator navigator(vari, random, [] { return std::make_unique<NoWaiter>(); });
+        navigator.showMenu()->lbl_menu_Click(0);
+        QPointer<GameWindow> table = navigator.game();
+        QVERIFY(table);
+        QCOMPARE(navigator.menu()->controls().txt_spieler[0]->accessibleDescription(), QString());
+        table->setGaugeLength(1, 2490);
+        table->handle([&] { table->runde().strafe_trinken(1); });
+        QVERIFY(navigator.menu());
+        QLineEdit* first = navigator.menu()->controls().txt_spieler[0];
+        QCOMPARE(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Description),
+                 QStringLiteral("Ulbo: 100 Prozent. Wastl: Du hast verloren Ulbo"));
+        QTRY_VERIFY(!table);
     }
 
     // A drink tells the screen reader the drinker's new fill.
