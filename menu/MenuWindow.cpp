@@ -169,14 +169,19 @@ void MenuWindow::buildLabels() {
         lbl_spieler[i]->setObjectName(indexed("lbl_spieler", i));
     }
 
+    // Both texts are read as texts, line by line: marked so before Qt first reads them.
     lbl_sonstiges = new HelpLabel(this, {1800, 1200, 6975, 5415});
+    readAsText(lbl_sonstiges);
+    lbl_sonstiges->setAccessibleName(QStringLiteral("Hilfe"));
     lbl_sonstiges->setFont(msSansSerif(8.25, true));
     lbl_sonstiges->setTextColor(white);
     lbl_sonstiges->setObjectName(QStringLiteral("lbl_sonstiges"));
     lbl_sonstiges->hide();
 
-    lbl_info = whiteLabel(this, {2640, 6600, 5895, 375}, QString::fromUtf8(about::webAddress),
-                          verdana(15.75, true));
+    lbl_info = whiteLabel(this, {2640, 6600, 5895, 375}, QString(), verdana(15.75, true));
+    readAsText(lbl_info);
+    lbl_info->setAccessibleName(QStringLiteral("Info"));
+    lbl_info->setCaption(QString::fromUtf8(about::webAddress));
     lbl_info->setWordWrap(false);
     lbl_info->setObjectName(QStringLiteral("lbl_info"));
 

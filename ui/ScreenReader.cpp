@@ -1,6 +1,7 @@
 #include "ui/ScreenReader.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 
@@ -9,6 +10,7 @@
 #include "ui/AccessibleNameField.h"
 #include "ui/AccessibleNotice.h"
 #include "ui/AccessiblePicture.h"
+#include "ui/AccessibleText.h"
 #include "ui/AccessibleWindow.h"
 #include "ui/Gauge.h"
 #include "ui/Picture.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr const char* hiddenProperty = "pluffernHiddenFromScreenReaders";
 constexpr const char* buttonProperty = "pluffernReadAsButton";
+constexpr const char* textProperty = "pluffernReadAsText";
 
 // Qt asks once per class of the object, the most derived first, and keeps the first answer.
 // Pictures and plain labels have no class of their own; they are told apart by type.
@@ -39,6 +42,9 @@ QAccessibleInterface* gameReading(const QString& className, QObject* object) {
     }
     if (auto* picture = dynamic_cast<Picture*>(widget)) {
         return new AccessiblePicture(picture);
+    }
+    if (widget->property(textProperty).toBool()) {
+        return new AccessibleText(static_cast<QLabel*>(widget));
     }
     if (isReadAsButton(widget)) {
         return new AccessibleButton(widget);
@@ -70,6 +76,12 @@ void readAsButton(QWidget* label) {
 
 bool isReadAsButton(const QWidget* control) {
     return control->property(buttonProperty).toBool();
+}
+
+void readAsText(QLabel* label) {
+    label->setProperty(textProperty, true);
+    label->setFocusPolicy(Qt::TabFocus);
+    new TextCaret(label);
 }
 
 void announceName(QWidget* control) {

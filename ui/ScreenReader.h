@@ -1,5 +1,6 @@
 #pragma once
 
+class QLabel;
 class QString;
 class QWidget;
 
@@ -17,6 +18,10 @@ bool isHiddenFromScreenReaders(const QWidget* control);
 // Call it before the label gets its caption, which is when Qt first reads a label.
 void readAsButton(QWidget* label);
 bool isReadAsButton(const QWidget* control);
+
+// A label read as a read-only text that a screen reader moves through line by line, reached
+// by Tab. Nothing on screen changes; Up, Down, Home and End move the reader's place.
+void readAsText(QLabel* label);
 
 // Tells screen readers that the control's name is new, also when it is the same text again.
 void announceName(QWidget* control);

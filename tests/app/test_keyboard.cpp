@@ -192,12 +192,17 @@ private slots:
         QVERIFY(menu.findChild<QWidget*>(shows)->isVisible());
         QVERIFY(!menu.controls().txt_spieler[0]->isVisible());
 
-        // The setup controls are hidden now: Tab runs through the column alone, and "Menü"
-        // brings them back.
+        // The setup controls are hidden now: Tab runs through the column and the text shown,
+        // which a screen reader reads there, and "Menü" brings them back.
+        bool textReached = false;
         while (QApplication::focusWidget() != menu.controls().lbl_menu[menue]) {
             press(&menu, Qt::Key_Tab);
-            QVERIFY(qobject_cast<MenuEntry*>(QApplication::focusWidget()));
+            textReached =
+                textReached || QApplication::focusWidget() == menu.findChild<QWidget*>(shows);
+            QVERIFY(qobject_cast<MenuEntry*>(QApplication::focusWidget()) ||
+                    QApplication::focusWidget() == menu.findChild<QWidget*>(shows));
         }
+        QVERIFY(textReached);
         press(&menu, Qt::Key_Space);
         QVERIFY(menu.controls().txt_spieler[0]->isVisible());
         QVERIFY(!menu.findChild<QWidget*>(shows)->isVisible());

@@ -98,11 +98,12 @@ def check_focus(frame):
     a focus lost leaves the screen reader on the last control, which cannot be used."""
     focused = [node for node in controls(frame).values()
                if node.getState().contains(pyatspi.STATE_FOCUSED)]
-    if not focused:
-        dead_focus.append("nothing")
+    if not focused and fresh(frame).getState().contains(pyatspi.STATE_ACTIVE):
+        # The window leading the keys has no focus in it.
+        dead_focus.append(f"nothing, after {lines_shown[-1:]}")
     for node in focused:
         if not node.getState().contains(pyatspi.STATE_SENSITIVE) or not node.name:
-            dead_focus.append(f"{node.getRoleName()} {node.name}")
+            dead_focus.append(f"{node.getRoleName()} {node.name}, after {lines_shown[-1:]}")
 
 
 def dice(frame):

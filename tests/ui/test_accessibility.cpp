@@ -569,7 +569,7 @@ private slots:
         row("lbl_menu(1)", "Button|Hilfe||shown");
         row("lbl_menu(2)", "Button|Info||shown");
         row("lbl_menu(3)", "Button|Beenden||shown");
-        row("lbl_sonstiges", "StaticText|||hidden");
+        row("lbl_sonstiges", "EditableText|Hilfe||hidden");
     }
     void startScreenReads() {
         QFETCH(QString, control);
@@ -667,6 +667,70 @@ private slots:
     }
 
     // The arrows change the bottle the screen reader names.
+    // The help and the info are read-only texts that Tab reaches and a screen reader moves
+    // through line by line, each line as written; the keys move only the reader's place.
+    void theHelpIsReadLineByLine_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("line");
+        QTest::newRow("help, at its start") << int(MenuWindow::entryHelp) << QList<int>{} << 0;
+        QTest::newRow("help, down") << int(MenuWindow::entryHelp) << QList<int>{Qt::Key_Down} << 1;
+        QTest::newRow("help, down twice, up")
+            << int(MenuWindow::entryHelp) << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}
+            << 1;
+        QTest::newRow("help, up at its start")
+            << int(MenuWindow::entryHelp) << QList<int>{Qt::Key_Up} << 0;
+        QTest::newRow("help, end") << int(MenuWindow::entryHelp) << QList<int>{Qt::Key_End} << -1;
+        QTest::newRow("help, down at its end")
+            << int(MenuWindow::entryHelp) << QList<int>{Qt::Key_End, Qt::Key_Down} << -1;
+        QTest::newRow("help, end, home")
+            << int(MenuWindow::entryHelp) << QList<int>{Qt::Key_End, Qt::Key_Home} << 0;
+        QTest::newRow("info, down") << int(MenuWindow::entryInfo) << QList<int>{Qt::Key_Down} << 0;
+    }
+    void theHelpIsReadLineByLine() {
+        QFETCH(int, entry);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, line);
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        menu.lbl_menu_Click(static_cast<std::int16_t>(entry));
+        auto* shown = qobject_cast<QLabel*>(
+            entry == MenuWindow::entryHelp ? static_cast<QWidget*>(menu.controls().lbl_sonstiges)
+                                           : menu.controls().lbl_info);
+        const QString written = shown->text();
+        const QStringList lines = written.split(QLatin1Char('\n'));
+        QVERIFY(entry != MenuWindow::entryHelp || lines.size() > 10);
+        for (int tabs = 0; tabs < 10 && QApplication::focusWidget() != shown; ++tabs) {
+            QTest::keyClick(&menu, Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), shown);
+        for (int key : keys) {
+            QTest::keyClick(shown, static_cast<Qt::Key>(key));
+        }
+        QCOMPARE(shown->text(), written);
+
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(shown);
+        QAccessibleTextInterface* text = node->textInterface();
+        QVERIFY(text);
+        QVERIFY(node->state().readOnly);
+        QVERIFY(node->state().focused);
+        QCOMPARE(text->text(0, text->characterCount()), written);
+        const qsizetype index = line < 0 ? lines.size() - 1 : line;
+        int start = -1;
+        int end = -1;
+        const QString at =
+            text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(at,
+                 lines.at(index) + (index + 1 < lines.size() ? QStringLiteral("\n") : QString()));
+        QCOMPARE(start, text->cursorPosition());
+        if (index > 0) {
+            QCOMPARE(text->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end),
+                     lines.at(index - 1) + QStringLiteral("\n"));
+        }
+    }
+
     void theBottleIsNamedByItsNumber() {
         GlobaleVari vari;
         MenuWindow menu(vari);

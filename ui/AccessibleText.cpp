@@ -1,0 +1,186 @@
+#include "ui/AccessibleText.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <algorithm>
+
+TextCaret::TextCaret(QLabel* label) : QObject(label), label_(label) {
+    label->installEventFilter(this);
+}
+
+QList<int> TextCaret::lineStarts(const QString& text) {
+    QList<int> starts{0};
+    for (qsizetype at = text.indexOf(QLatin1Char('\n')); at >= 0;
+         at = text.indexOf(QLatin1Char('\n'), at + 1)) {
+        starts << static_cast<int>(at + 1);
+    }
+    return starts;
+}
+
+void TextCaret::setOffset(int offset) {
+    offset_ = offset;
+    QAccessibleTextCursorEvent event(label_, offset);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool TextCaret::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != label_) {
+        return false;
+    }
+    if (event->type() == QEvent::Show) {
+        offset_ = 0;
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const QList<int> starts = lineStarts(label_->text());
+    const auto line = static_cast<int>(std::upper_bound(starts.begin(), starts.end(), offset_) -
+                                       starts.begin() - 1);
+    int next = line;
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+            next = std::max(0, line - 1);
+            break;
+        case Qt::Key_Down:
+            next = std::min(static_cast<int>(starts.size()) - 1, line + 1);
+            break;
+        case Qt::Key_Home:
+            next = 0;
+            break;
+        case Qt::Key_End:
+            next = static_cast<int>(starts.size()) - 1;
+            break;
+        default:
+            return false;
+    }
+    setOffset(starts.at(next));
+    return true;
+}
+
+AccessibleText::AccessibleText(QLabel* label)
+    : QAccessibleWidget(label, QAccessible::EditableText) {}
+
+QLabel* AccessibleText::label() const {
+    return static_cast<QLabel*>(widget());
+}
+
+TextCaret* AccessibleText::caret() const {
+    return label()->findChild<TextCaret*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QString AccessibleText::wholeText() const {
+    return label()->text();
+}
+
+void* AccessibleText::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessible::State AccessibleText::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    state.multiLine = wholeText().contains(QLatin1Char('\n'));
+    return state;
+}
+
+void AccessibleText::selection(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+int AccessibleText::selectionCount() const {
+    return 0;
+}
+
+void AccessibleText::addSelection(int, int) {}
+
+void AccessibleText::removeSelection(int) {}
+
+void AccessibleText::setSelection(int, int, int) {}
+
+int AccessibleText::cursorPosition() const {
+    const TextCaret* at = caret();
+    return at ? at->offset() : 0;
+}
+
+void AccessibleText::setCursorPosition(int position) {
+    if (TextCaret* at = caret(); at && position >= 0 && position <= characterCount()) {
+        at->setOffset(position);
+    }
+}
+
+QString AccessibleText::text(int startOffset, int endOffset) const {
+    return wholeText().mid(startOffset, endOffset - startOffset);
+}
+
+QString AccessibleText::text(QAccessible::Text which) const {
+    return QAccessibleWidget::text(which);
+}
+
+int AccessibleText::characterCount() const {
+    return static_cast<int>(wholeText().size());
+}
+
+QRect AccessibleText::characterRect(int) const {
+    return {};
+}
+
+int AccessibleText::offsetAtPoint(const QPoint&) const {
+    return -1;
+}
+
+void AccessibleText::scrollToSubstring(int, int) {}
+
+QString AccessibleText::attributes(int offset, int* startOffset, int* endOffset) const {
+    *startOffset = offset;
+    *endOffset = offset;
+    return {};
+}
+
+int AccessibleText::lineAt(int offset) const {
+    const QList<int> starts = TextCaret::lineStarts(wholeText());
+    return static_cast<int>(std::upper_bound(starts.begin(), starts.end(), offset) -
+                            starts.begin() - 1);
+}
+
+QString AccessibleText::line(int index, int* startOffset, int* endOffset) const {
+    const QList<int> starts = TextCaret::lineStarts(wholeText());
+    if (index < 0 || index >= starts.size()) {
+        *startOffset = -1;
+        *endOffset = -1;
+        return {};
+    }
+    *startOffset = starts.at(index);
+    *endOffset = index + 1 < starts.size() ? starts.at(index + 1) : characterCount();
+    return text(*startOffset, *endOffset);
+}
+
+QString AccessibleText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                         int* startOffset, int* endOffset) const {
+    if (boundaryType != QAccessible::LineBoundary) {
+        return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset,
+                                                          endOffset);
+    }
+    return line(lineAt(offset) - 1, startOffset, endOffset);
+}
+
+QString AccessibleText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                     int* startOffset, int* endOffset) const {
+    if (boundaryType != QAccessible::LineBoundary) {
+        return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+    }
+    return line(lineAt(offset), startOffset, endOffset);
+}
+
+QString AccessibleText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                        int* startOffset, int* endOffset) const {
+    if (boundaryType != QAccessible::LineBoundary) {
+        return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset,
+                                                         endOffset);
+    }
+    return line(lineAt(offset) + 1, startOffset, endOffset);
+}
