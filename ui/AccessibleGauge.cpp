@@ -22,6 +22,17 @@ QString AccessibleGauge::text(QAccessible::Text which) const {
     return QAccessibleWidget::text(which);
 }
 
+void* AccessibleGauge::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface) {
+        return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString AccessibleGauge::wholeText() const {
+    return text(QAccessible::Name) + QStringLiteral(", ") + text(QAccessible::Description);
+}
+
 QAccessible::State AccessibleGauge::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     state.readOnly = true;

@@ -87,67 +87,65 @@ QAccessible::State AccessibleText::state() const {
     return state;
 }
 
-void AccessibleText::selection(int, int* startOffset, int* endOffset) const {
+void ReadOnlyText::selection(int, int* startOffset, int* endOffset) const {
     *startOffset = 0;
     *endOffset = 0;
 }
 
-int AccessibleText::selectionCount() const {
+int ReadOnlyText::selectionCount() const {
     return 0;
 }
 
-void AccessibleText::addSelection(int, int) {}
+void ReadOnlyText::addSelection(int, int) {}
 
-void AccessibleText::removeSelection(int) {}
+void ReadOnlyText::removeSelection(int) {}
 
-void AccessibleText::setSelection(int, int, int) {}
+void ReadOnlyText::setSelection(int, int, int) {}
 
-int AccessibleText::cursorPosition() const {
+int ReadOnlyText::cursorPosition() const {
     const TextCaret* at = caret();
     return at ? at->offset() : 0;
 }
 
-void AccessibleText::setCursorPosition(int position) {
+void ReadOnlyText::setCursorPosition(int position) {
     if (TextCaret* at = caret(); at && position >= 0 && position <= characterCount()) {
         at->setOffset(position);
     }
 }
 
-QString AccessibleText::text(int startOffset, int endOffset) const {
+QString ReadOnlyText::text(int startOffset, int endOffset) const {
     return wholeText().mid(startOffset, endOffset - startOffset);
 }
 
-QString AccessibleText::text(QAccessible::Text which) const {
-    return QAccessibleWidget::text(which);
-}
-
-int AccessibleText::characterCount() const {
+int ReadOnlyText::characterCount() const {
     return static_cast<int>(wholeText().size());
 }
 
-QRect AccessibleText::characterRect(int) const {
-    return {};
+QRect ReadOnlyText::characterRect(int) const {
+    return area();
 }
 
-int AccessibleText::offsetAtPoint(const QPoint&) const {
+int ReadOnlyText::offsetAtPoint(const QPoint&) const {
     return -1;
 }
 
-void AccessibleText::scrollToSubstring(int, int) {}
+void ReadOnlyText::scrollToSubstring(int, int) {}
 
-QString AccessibleText::attributes(int offset, int* startOffset, int* endOffset) const {
-    *startOffset = offset;
-    *endOffset = offset;
+QString ReadOnlyText::attributes(int, int* startOffset, int* endOffset) const {
+    // One run over the whole text: an empty run at the offset makes Orca read a line one
+    // character short.
+    *startOffset = 0;
+    *endOffset = characterCount();
     return {};
 }
 
-int AccessibleText::lineAt(int offset) const {
+int ReadOnlyText::lineAt(int offset) const {
     const QList<int> starts = TextCaret::lineStarts(wholeText());
     return static_cast<int>(std::upper_bound(starts.begin(), starts.end(), offset) -
                             starts.begin() - 1);
 }
 
-QString AccessibleText::line(int index, int* startOffset, int* endOffset) const {
+QString ReadOnlyText::line(int index, int* startOffset, int* endOffset) const {
     const QList<int> starts = TextCaret::lineStarts(wholeText());
     if (index < 0 || index >= starts.size()) {
         *startOffset = -1;
@@ -159,8 +157,8 @@ QString AccessibleText::line(int index, int* startOffset, int* endOffset) const 
     return text(*startOffset, *endOffset);
 }
 
-QString AccessibleText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                         int* startOffset, int* endOffset) const {
+QString ReadOnlyText::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                       int* startOffset, int* endOffset) const {
     if (boundaryType != QAccessible::LineBoundary) {
         return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset,
                                                           endOffset);
@@ -168,16 +166,16 @@ QString AccessibleText::textBeforeOffset(int offset, QAccessible::TextBoundaryTy
     return line(lineAt(offset) - 1, startOffset, endOffset);
 }
 
-QString AccessibleText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                     int* startOffset, int* endOffset) const {
+QString ReadOnlyText::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                   int* startOffset, int* endOffset) const {
     if (boundaryType != QAccessible::LineBoundary) {
         return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
     }
     return line(lineAt(offset), startOffset, endOffset);
 }
 
-QString AccessibleText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                        int* startOffset, int* endOffset) const {
+QString ReadOnlyText::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                      int* startOffset, int* endOffset) const {
     if (boundaryType != QAccessible::LineBoundary) {
         return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset,
                                                          endOffset);

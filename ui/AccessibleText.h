@@ -27,15 +27,10 @@ private:
     int offset_ = 0;
 };
 
-// A label as screen readers see it when it is read as text: a read-only text they move through
-// line by line, a line being one of the text's lines as it was written.
-class AccessibleText : public QAccessibleWidget, public QAccessibleTextInterface {
+// A read-only text as screen readers read it: no selection, the reader's place at `caret()`, a
+// line being one of the text's lines as it was written.
+class ReadOnlyText : public QAccessibleTextInterface {
 public:
-    explicit AccessibleText(QLabel* label);
-
-    void* interface_cast(QAccessible::InterfaceType type) override;
-    QAccessible::State state() const override;
-
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
     void addSelection(int startOffset, int endOffset) override;
@@ -44,7 +39,6 @@ public:
     int cursorPosition() const override;
     void setCursorPosition(int position) override;
     QString text(int startOffset, int endOffset) const override;
-    QString text(QAccessible::Text which) const override;
     int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
@@ -57,11 +51,35 @@ public:
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                             int* startOffset, int* endOffset) const override;
 
+protected:
+    virtual QString wholeText() const = 0;
+    // The reader's place, if it can move; a text without one is read from its start.
+    virtual TextCaret* caret() const { return nullptr; }
+    // Where the text stands on screen, in screen coordinates: every character is read there.
+    virtual QRect area() const = 0;
+
 private:
-    QLabel* label() const;
-    TextCaret* caret() const;
-    QString wholeText() const;
     // The line at the given index, with its line break, and where it starts and ends.
     QString line(int index, int* startOffset, int* endOffset) const;
     int lineAt(int offset) const;
+};
+
+// A label as screen readers see it when it is read as text: a read-only text they move through
+// line by line.
+class AccessibleText : public QAccessibleWidget, public ReadOnlyText {
+public:
+    explicit AccessibleText(QLabel* label);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text which) const override { return QAccessibleWidget::text(which); }
+    using ReadOnlyText::text;
+
+protected:
+    QString wholeText() const override;
+    TextCaret* caret() const override;
+    QRect area() const override { return rect(); }
+
+private:
+    QLabel* label() const;
 };

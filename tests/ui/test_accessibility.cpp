@@ -228,6 +228,10 @@ private slots:
         QVERIFY(!gauge->valueInterface());
         QAccessibleActionInterface* actions = gauge->actionInterface();
         QVERIFY(!actions || actions->actionNames().isEmpty());
+        // A review of the window, which reads texts, reads the gauge with its owner.
+        QAccessibleTextInterface* text = gauge->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Pegel: Wastl, ") + reading);
     }
 
     // While a line shows, the speech label reads it and says whose bubble it stands in; then it
@@ -725,6 +729,11 @@ private slots:
         QCOMPARE(at,
                  lines.at(index) + (index + 1 < lines.size() ? QStringLiteral("\n") : QString()));
         QCOMPARE(start, text->cursorPosition());
+        // One run of attributes over the line: an empty one makes a reader say it short.
+        int runStart = -1;
+        int runEnd = -1;
+        text->attributes(start, &runStart, &runEnd);
+        QVERIFY(runStart <= start && runEnd >= end);
         if (index > 0) {
             QCOMPARE(text->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end),
                      lines.at(index - 1) + QStringLiteral("\n"));
