@@ -23,17 +23,21 @@ void Notice::setShown(bool shown) {
     QAccessible::updateAccessibility(&event);
 }
 
-AccessibleNoticeBar::AccessibleNoticeBar(NoticeBar* bar) : QAccessibleObject(bar) {}
+AccessibleNotice::AccessibleNotice(QObject* barOrNotice) : QAccessibleObject(barOrNotice) {}
 
-QList<Notice*> AccessibleNoticeBar::notices() const {
+Notice* AccessibleNotice::notice() const {
+    return qobject_cast<Notice*>(object());
+}
+
+QList<Notice*> AccessibleNotice::notices() const {
     return object()->findChildren<Notice*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QAccessibleInterface* AccessibleNoticeBar::parent() const {
+QAccessibleInterface* AccessibleNotice::parent() const {
     return QAccessible::queryAccessibleInterface(object()->parent());
 }
 
-QAccessibleInterface* AccessibleNoticeBar::child(int index) const {
+QAccessibleInterface* AccessibleNotice::child(int index) const {
     const QList<Notice*> told = notices();
     if (index < 0 || index >= told.size()) {
         return nullptr;
@@ -41,64 +45,31 @@ QAccessibleInterface* AccessibleNoticeBar::child(int index) const {
     return QAccessible::queryAccessibleInterface(told.at(index));
 }
 
-int AccessibleNoticeBar::childCount() const {
+int AccessibleNotice::childCount() const {
     return static_cast<int>(notices().size());
 }
 
-int AccessibleNoticeBar::indexOfChild(const QAccessibleInterface* child) const {
+int AccessibleNotice::indexOfChild(const QAccessibleInterface* child) const {
     if (!child) {
         return -1;
     }
-    return static_cast<int>(notices().indexOf(static_cast<Notice*>(child->object())));
-}
-
-QString AccessibleNoticeBar::text(QAccessible::Text which) const {
-    return which == QAccessible::Name ? QStringLiteral("Zuletzt gesagt") : QString();
-}
-
-QAccessible::Role AccessibleNoticeBar::role() const {
-    return QAccessible::StatusBar;
-}
-
-QAccessible::State AccessibleNoticeBar::state() const {
-    QAccessible::State state;
-    state.readOnly = true;
-    return state;
-}
-
-AccessibleNotice::AccessibleNotice(Notice* notice) : QAccessibleObject(notice) {}
-
-Notice* AccessibleNotice::notice() const {
-    return static_cast<Notice*>(object());
-}
-
-QAccessibleInterface* AccessibleNotice::parent() const {
-    return QAccessible::queryAccessibleInterface(notice()->parent());
-}
-
-QAccessibleInterface* AccessibleNotice::child(int) const {
-    return nullptr;
-}
-
-int AccessibleNotice::childCount() const {
-    return 0;
-}
-
-int AccessibleNotice::indexOfChild(const QAccessibleInterface*) const {
-    return -1;
+    return static_cast<int>(notices().indexOf(qobject_cast<Notice*>(child->object())));
 }
 
 QString AccessibleNotice::text(QAccessible::Text which) const {
-    return which == QAccessible::Name ? notice()->text() : QString();
+    if (which != QAccessible::Name) {
+        return {};
+    }
+    return notice() ? notice()->text() : QStringLiteral("Zuletzt gesagt");
 }
 
 QAccessible::Role AccessibleNotice::role() const {
-    return QAccessible::Notification;
+    return notice() ? QAccessible::Notification : QAccessible::StatusBar;
 }
 
 QAccessible::State AccessibleNotice::state() const {
     QAccessible::State state;
-    state.invisible = !notice()->isShown();
+    state.invisible = notice() && !notice()->isShown();
     state.readOnly = true;
     return state;
 }

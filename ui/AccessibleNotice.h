@@ -49,27 +49,11 @@ private:
     std::uint64_t toldAs_ = 0;
 };
 
-// The notice bar as screen readers see it: a status bar holding the notices, in its window.
-class AccessibleNoticeBar : public QAccessibleObject {
-public:
-    explicit AccessibleNoticeBar(NoticeBar* bar);
-
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int index) const override;
-    int childCount() const override;
-    int indexOfChild(const QAccessibleInterface* child) const override;
-    QString text(QAccessible::Text which) const override;
-    QAccessible::Role role() const override;
-    QAccessible::State state() const override;
-
-private:
-    QList<Notice*> notices() const;
-};
-
-// A notice as screen readers see it: a notification named by its text, in its window's bar.
+// The notice bar and its notices as screen readers see them: a status bar in its window that
+// holds the notices, and each notice a notification named by its text.
 class AccessibleNotice : public QAccessibleObject {
 public:
-    explicit AccessibleNotice(Notice* notice);
+    explicit AccessibleNotice(QObject* barOrNotice);
 
     QAccessibleInterface* parent() const override;
     QAccessibleInterface* child(int index) const override;
@@ -80,5 +64,8 @@ public:
     QAccessible::State state() const override;
 
 private:
+    // The notice, or nullptr for the bar.
     Notice* notice() const;
+    // The bar's notices; a notice holds none.
+    QList<Notice*> notices() const;
 };

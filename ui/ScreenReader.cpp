@@ -24,11 +24,8 @@ constexpr const char* textProperty = "pluffernReadAsText";
 // Qt asks once per class of the object, the most derived first, and keeps the first answer.
 // Pictures and plain labels have no class of their own; they are told apart by type.
 QAccessibleInterface* gameReading(const QString& className, QObject* object) {
-    if (auto* notice = qobject_cast<Notice*>(object)) {
-        return new AccessibleNotice(notice);
-    }
-    if (auto* bar = qobject_cast<NoticeBar*>(object)) {
-        return new AccessibleNoticeBar(bar);
+    if (qobject_cast<Notice*>(object) || qobject_cast<NoticeBar*>(object)) {
+        return new AccessibleNotice(object);
     }
     if (!object || !object->isWidgetType()) {
         return nullptr;
