@@ -698,6 +698,7 @@ private slots:
         GlobaleVari vari;
         MenuWindow menu(vari);
         menu.show();
+        menu.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&menu));
         menu.lbl_menu_Click(static_cast<std::int16_t>(entry));
         auto* shown = qobject_cast<QLabel*>(
