@@ -327,7 +327,8 @@ def run():
     check()
     if failures:
         sys.exit(1)
-    print("PASS: Orca voiced the name field, every line, every throw and every drink")
+    print("PASS: Orca voiced the name field, every line, throw, drink and claim picked, the focus"
+          " never rested on a dead control, and a whole match ended heard")
 
 
 run()
