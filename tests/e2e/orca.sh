@@ -52,12 +52,14 @@ LanguageDefaultModule "en" "file"
 LanguageDefaultModule "de" "file"
 CONF
 # Each utterance is logged as it begins and as it ends; one cut off has no end. The generic
-# module puts the text in for \$DATA, quoted for the shell and in Latin-1 whatever it is told,
+# module puts the text in for \$DATA, quoted for the shell and at times in Latin-1,
 # and kills the voice to stop it. It opens a sound output it does not use: libao's needs no
 # sound card.
 cat >"$work/voice" <<VOICE
 #!/bin/sh
-text=\$(iconv -f ISO-8859-1 -t UTF-8)
+text=\$(cat)
+printf '%s' "\$text" | iconv -f UTF-8 -t UTF-8 >/dev/null 2>&1 ||
+    text=\$(printf '%s' "\$text" | iconv -f ISO-8859-1 -t UTF-8)
 words=\$(printf '%s\\n' "\$text" | wc -w)
 printf 'begin %s %s\\n' "\$(date +%s.%N)" "\$text" >>$work/voice.log
 sleep "\$(awk "BEGIN { print \$words * 60 / $wpm }")"
