@@ -29,6 +29,7 @@
 #include "ui/PicturesAhead.h"
 #include "ui/ScreenReader.h"
 #include "ui/Shape.h"
+#include "ui/Twips.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ MenuWindow::MenuWindow(GlobaleVari& vari, QWidget* parent) : QWidget(parent), va
     setWindowTitle(QStringLiteral("Pluffern"));
     // The screen is designed left to right; a right-to-left locale must not mirror it.
     setLayoutDirection(Qt::LeftToRight);
-    setFixedSize(toPixels(9540.0f), toPixels(7410.0f));
+    setFixedSize(toPixels(windowWidthTwips), toPixels(windowHeightTwips));
     setAutoFillBackground(true);
     paintWhiteOnWindowColour(this);
     // Moves over bare window reach the window; labels, images and windowed controls keep theirs.

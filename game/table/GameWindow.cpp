@@ -14,6 +14,7 @@
 #include "game/speech/Waiter.h"
 #include "game/table/Becher.h"
 #include "game/table/ClaimList.h"
+#include "game/table/TableLayout.h"
 #include "game/table/TrinkAnimation.h"
 #include "model/Dice.h"
 #include "model/GlobaleVari.h"
@@ -38,13 +39,12 @@ const QColor nameColour(224, 224, 224);
 const QColor buttonColour(224, 224, 238);
 const QColor disabledCaption(96, 96, 110);  // greyed, yet as readable as small print must be
 const QColor disabledListText(128, 128, 128);
-const QColor gaugeFrame(192, 192, 255);
+const QColor gaugeFrameColour(192, 192, 255);
 const QColor focusMark(255, 255, 128);
-const QColor gaugeFill(255, 0, 0);
+const QColor gaugeFillColour(255, 0, 0);
 
-// Seats 0 and 2 fill in width, seats 1 and 3 in height.
 Gauge::Axis fillAxis(std::int16_t seat) {
-    return seat == seatHuman || seat == seatMiddle ? Gauge::Axis::width : Gauge::Axis::height;
+    return fillsInWidth(seat) ? Gauge::Axis::width : Gauge::Axis::height;
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ GameWindow::GameWindow(GlobaleVari& vari, RandomSource& random, std::unique_ptr<
     setWindowTitle(QStringLiteral("Pluffern"));
     // The table is designed left to right; a right-to-left locale must not mirror it.
     setLayoutDirection(Qt::LeftToRight);
-    setFixedSize(toPixels(9540.0f), toPixels(7410.0f));
+    setFixedSize(toPixels(windowWidthTwips), toPixels(windowHeightTwips));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
@@ -96,13 +96,14 @@ GameWindow::~GameWindow() = default;
 
 // Created from back to front: a later sibling lies over an earlier one.
 void GameWindow::buildControls() {
-    img_left = new Picture(this, {0, 0, 2970, 7200});
+    const TableLayout& layout = tableLayout;
+    img_left = new Picture(this, layout.scene[0]);
     Pictures::showBuiltIn(*img_left, QStringLiteral("table_left.png"));
-    img_middle = new Picture(this, {2880, 0, 3840, 7200});
+    img_middle = new Picture(this, layout.scene[1]);
     Pictures::showBuiltIn(*img_middle, QStringLiteral("table_middle.png"));
-    img_right = new Picture(this, {6720, 0, 2790, 7200});
+    img_right = new Picture(this, layout.scene[2]);
     Pictures::showBuiltIn(*img_right, QStringLiteral("table_right.png"));
-    img_becher = new Picture(this, {8760, 6480, 750, 840});
+    img_becher = new Picture(this, layout.cup);
     Pictures::showBuiltIn(*img_becher, QStringLiteral("cup.png"));
 
     const QFont smallFont = verdana(8.25);
@@ -115,19 +116,20 @@ void GameWindow::buildControls() {
     lbl_playername[seatRight]->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     for (std::int16_t seat = 0; seat < seatCount; ++seat) {
-        shp_voll.at(static_cast<std::size_t>(seat)) = new Gauge(
-            this, placesOf(seat).gaugeFill, fillAxis(seat), gaugeLimit, gaugeFill, gaugeFrame);
+        shp_voll.at(static_cast<std::size_t>(seat)) =
+            new Gauge(this, gaugeFill(seat, startPegel.at(static_cast<std::size_t>(seat))),
+                      fillAxis(seat), pegelLimit, gaugeFillColour, gaugeFrameColour);
     }
     // The frames lie over the gauges, in the order they were drawn.
     for (std::int16_t seat : {seatLeft, seatRight, seatMiddle, seatHuman}) {
         shp_rand.at(static_cast<std::size_t>(seat)) =
-            new Shape(this, placesOf(seat).gaugeFrame, std::nullopt, gaugeFrame);
+            new Shape(this, placesOf(seat).gaugeFrame, std::nullopt, gaugeFrameColour);
     }
 
-    img_kurz = new Picture(this, {4680, 3720, 270, 450});
-    img_pils = new Picture(this, {3000, 2280, 4050, 4080});
-    img_w1 = new Picture(this, {3600, 3240, 1125, 1125});
-    img_w2 = new Picture(this, {5040, 4320, 1125, 1125});
+    img_kurz = new Picture(this, layout.glass);
+    img_pils = new Picture(this, layout.coaster);
+    img_w1 = new Picture(this, layout.dice[0]);
+    img_w2 = new Picture(this, layout.dice[1]);
     for (Picture* view : {img_pils, img_w1, img_w2}) {
         view->hide();
     }
@@ -142,17 +144,17 @@ void GameWindow::buildControls() {
 
     for (Picture*& bubble : img_speakl) {
         // Its picture is read when it is shown.
-        bubble = new Picture(this, {960, 120, 7980, 2160});
+        bubble = new Picture(this, layout.bubble);
         bubble->hide();
     }
-    lbl_speak = new Label(this, {1680, 360, 6495, 975});
+    lbl_speak = new Label(this, layout.speech);
     lbl_speak->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lbl_speak->setFont(verdana(9.75, true));
     lbl_speak->setTextColor(nameColour);
     lbl_speak->hide();
 
     list_w = new ClaimList(focusMark, this);
-    placeTwips(list_w, {120, 6960, 2415, 315});
+    placeTwips(list_w, layout.claimList);
     list_w->setEditable(false);
     list_w->setFont(smallFont);
     QPalette listColours = list_w->palette();
@@ -172,16 +174,17 @@ void GameWindow::buildControls() {
     }
     list_w->setEnabled(false);
 
-    const std::array<std::pair<QPushButton**, std::pair<float, const char*>>, 3> buttons{{
-        {&cmd_wuerfeln, {3720, "würfeln"}},
-        {&cmd_sehen, {4800, "sehen"}},
-        {&cmd_sag, {2640, "aussagen"}},
+    const std::array<std::pair<QPushButton**, const char*>, 3> buttons{{
+        {&cmd_wuerfeln, "würfeln"},
+        {&cmd_sehen, "sehen"},
+        {&cmd_sag, "aussagen"},
     }};
-    for (const auto& [button, design] : buttons) {
-        *button = new FlatButton(QString::fromUtf8(design.second),
-                                 {buttonColour, QColor(Qt::black), disabledCaption}, this);
-        placeTwips(*button, {design.first, 6960, 975, 375});
-        (*button)->setFont(smallFont);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        QPushButton*& button = *buttons[i].first;
+        button = new FlatButton(QString::fromUtf8(buttons[i].second),
+                                {buttonColour, QColor(Qt::black), disabledCaption}, this);
+        placeTwips(button, layout.buttons[i]);
+        button->setFont(smallFont);
     }
     cmd_sehen->setEnabled(false);
     cmd_sag->setEnabled(false);
@@ -302,12 +305,13 @@ void GameWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
-void GameWindow::sprechen(const std::string& text, std::int16_t bubble, std::int32_t ms) {
-    sprecher_->sprechen(QString::fromStdString(text), bubble, ms);
+void GameWindow::sprechen(std::string_view text, std::int16_t bubble, std::int32_t ms) {
+    sprecher_->sprechen(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), bubble,
+                        ms);
 }
 
-void GameWindow::becher_schieben(std::int16_t ziel_links, std::int16_t ziel_oben) {
-    becher_->becher_schieben(ziel_links, ziel_oben);
+void GameWindow::becher_schieben(std::int16_t seat) {
+    becher_->becher_schieben(placesOf(seat).cupLeft, placesOf(seat).cupTop);
 }
 
 void GameWindow::becher_schuetteln() {
@@ -330,10 +334,10 @@ float GameWindow::gaugeLength(std::int16_t seat) const {
     return shp_voll.at(static_cast<std::size_t>(seat))->length();
 }
 
-void GameWindow::setGaugeLength(std::int16_t seat, float length) {
+void GameWindow::pegel_zeigen(std::int16_t seat, float pegel) {
     const auto i = static_cast<std::size_t>(seat);
     Gauge& gauge = *shp_voll.at(i);
-    gauge.setLength(length);
+    gauge.setLength(pegel);
     // Whose gauge grew is told by the name beside it.
     announce(this,
              lbl_playername.at(i)->accessibleName() + QStringLiteral(": ") +

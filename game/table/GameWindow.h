@@ -64,14 +64,13 @@ public:
     // handler of its own is running any more, however it was closed.
     void handle(const std::function<void()>& work);
 
-    void sprechen(const std::string& text, std::int16_t bubble, std::int32_t ms) override;
-    void becher_schieben(std::int16_t ziel_links, std::int16_t ziel_oben) override;
+    void sprechen(std::string_view text, std::int16_t bubble, std::int32_t ms) override;
+    void becher_schieben(std::int16_t seat) override;
     void becher_schuetteln() override;
     void wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) override;
     void wuerfel_verstecken() override;
     void trink_animation(std::int16_t seat) override;
-    float gaugeLength(std::int16_t seat) const override;
-    void setGaugeLength(std::int16_t seat, float length) override;
+    void pegel_zeigen(std::int16_t seat, float pegel) override;
     void endMatch() override;
     void setClaimText(std::int16_t seat, const std::string& text) override;
     void setControlEnabled(Control which, bool enabled) override;
@@ -80,6 +79,9 @@ public:
 
     // What the window shows, for reading (tests, probes); the window alone changes it.
     const GameControls& controls() const { return *this; }
+    // The length of a seat's gauge fill in twips: its width for seats 0 and 2, its height for
+    // seats 1 and 3.
+    float gaugeLength(std::int16_t seat) const;
 
 signals:
     // The match is lost: a fresh start screen must come up before the table closes.

@@ -4,6 +4,7 @@
 #include "game/speech/Waiter.h"
 #include "game/table/Becher.h"
 #include "game/table/Motion.h"
+#include "game/table/TableLayout.h"
 #include "ui/Picture.h"
 #include "ui/Pictures.h"
 

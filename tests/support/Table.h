@@ -36,6 +36,19 @@ struct Table {
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
+    // The seat drinks until its next drink would end the match; what the table recorded
+    // meanwhile is dropped.
+    void drinkUpToTheLast(std::int16_t seat) {
+        const auto s = static_cast<std::size_t>(seat);
+        const auto sip = static_cast<float>((100 - vari.trinkfest.at(s)) * vari.schluck);
+        window->handle([&] {
+            while (window->runde().pegel(seat) + sip < pegelLimit) {
+                window->runde().strafe_trinken(seat);
+            }
+        });
+        shots.clear();
+    }
+
     GameWindow& operator*() { return *window; }
     GameWindow* operator->() { return window.data(); }
 

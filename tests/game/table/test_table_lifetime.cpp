@@ -54,7 +54,7 @@ private slots:
         table->handle([&] {
             switch (sequence) {
                 case 0:
-                    table->becher_schieben(4500, 5500);
+                    table->becher_schieben(seatHuman);
                     table->becher_schuetteln();
                     table->wuerfel_zeigen(1, 2);
                     break;

@@ -30,7 +30,7 @@ private slots:
         QPointF cupAfter;
         QTimer::singleShot(0, table, [&] {
             table->handle([&] {
-                table->becher_schieben(4500, 5500);
+                table->becher_schieben(seatHuman);
                 table->becher_schuetteln();
                 ranOn = true;
             });
