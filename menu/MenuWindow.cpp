@@ -14,6 +14,7 @@
 #include "menu/HelpLabel.h"
 #include "menu/HelpText.h"
 #include "menu/MenuEntry.h"
+#include "menu/MenuLayout.h"
 #include "menu/NameValidator.h"
 #include "model/GlobaleVari.h"
 #include "model/MatchSettings.h"
@@ -44,23 +45,7 @@ QColor windowText() {
 }
 
 // The column reads Start, Menü, Hilfe, Info, Beenden; an entry's index is its identity.
-struct EntryPlace {
-    float top;
-    const char* caption;
-};
-constexpr std::array<EntryPlace, 5> entries{{
-    {1200, "Start"},
-    {2400, "Hilfe"},
-    {3000, "Info"},
-    {3600, "Beenden"},
-    {1800, "Menü"},
-}};
-
-TwipRect entryRect(std::size_t index) {
-    return {0, entries[index].top, 1575, 255};
-}
-
-constexpr std::array<float, 5> lineLefts{45, 0, 120, 240, 375};
+constexpr std::array<const char*, 5> entryCaptions{"Start", "Hilfe", "Info", "Beenden", "Menü"};
 
 void paintWhiteOnWindowColour(QWidget* widget) {
     QPalette p = widget->palette();
@@ -114,35 +99,36 @@ MenuWindow::MenuWindow(GlobaleVari& vari, QWidget* parent) : QWidget(parent), va
 
 void MenuWindow::buildDrawings() {
     for (std::size_t i = 0; i < Line.size(); ++i) {
-        Line[i] =
-            new Shape(this, {lineLefts[i], 0, twipsPerPixel, 7440}, windowText(), windowText());
+        Line[i] = new Shape(this, menuLayout.lines[i], windowText(), windowText());
         Line[i]->setObjectName(indexed("Line", i));
         hideFromScreenReaders(Line[i]);
     }
 
-    shp_pluffern = new Shape(this, {0, 120, 9495, 615}, windowColour, windowText());
+    shp_pluffern = new Shape(this, menuLayout.titleBar, windowColour, windowText());
     shp_pluffern->setObjectName(QStringLiteral("shp_pluffern"));
     hideFromScreenReaders(shp_pluffern);
     for (std::size_t i = 0; i < shp_menu.size(); ++i) {
-        shp_menu[i] = new Shape(this, entryRect(i), barAtRest, windowText());
+        shp_menu[i] = new Shape(this, menuLayout.entries[i], barAtRest, windowText());
         shp_menu[i]->setObjectName(indexed("shp_menu", i));
         hideFromScreenReaders(shp_menu[i]);
     }
 
-    Image1 = new Picture(this, {0, 6120, 1500, 1245});
+    Image1 = new Picture(this, menuLayout.logo);
     Image1->setObjectName(QStringLiteral("Image1"));
     hideFromScreenReaders(Image1);
 }
 
 void MenuWindow::buildLabels() {
-    lbl_pluffern = whiteLabel(this, {120, 120, 1695, 495}, QStringLiteral("Pluffern"), verdana(24));
+    lbl_pluffern = whiteLabel(this, menuLayout.title, QStringLiteral("Pluffern"), verdana(24));
     lbl_pluffern->setWordWrap(false);
-    lbl_pluffern->setWidthTwips(std::max(1695.0f, lbl_pluffern->captionWidthTwips()));
+    lbl_pluffern->setWidthTwips(
+        std::max(menuLayout.title.width, lbl_pluffern->captionWidthTwips()));
     lbl_pluffern->setObjectName(QStringLiteral("lbl_pluffern"));
 
     const QFont entryFont = verdana(12);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto* entry = new MenuEntry(this, entryRect(i), QString::fromUtf8(entries[i].caption));
+    for (std::size_t i = 0; i < entryCaptions.size(); ++i) {
+        auto* entry =
+            new MenuEntry(this, menuLayout.entries[i], QString::fromUtf8(entryCaptions[i]));
         entry->setFont(entryFont);
         entry->setTextColor(white);
         // Centred in height too: set at the top, the text sat on the bar's bottom outline.
@@ -160,24 +146,23 @@ void MenuWindow::buildLabels() {
     const std::array<const char*, 4> playerCaptions{
         "Dein Name:", "Gegner 1:", "Gegner 2:", "Gegner 3:"};
     for (std::size_t i = 0; i < 4; ++i) {
-        const float top = 1200.0f + 480.0f * static_cast<float>(i);
-        lbl_spieler[i] =
-            whiteLabel(this, {1800, top, 1455, 255}, QString::fromUtf8(playerCaptions[i]), font);
+        lbl_spieler[i] = whiteLabel(this, menuLayout.nameCaptions[i],
+                                    QString::fromUtf8(playerCaptions[i]), font);
         lbl_spieler[i]->setObjectName(indexed("lbl_spieler", i));
     }
 
-    lbl_sonstiges = new HelpLabel(this, {1800, 1200, 6975, 5415});
+    lbl_sonstiges = new HelpLabel(this, menuLayout.help);
     lbl_sonstiges->setFont(msSansSerif(8.25, true));
     lbl_sonstiges->setTextColor(white);
     lbl_sonstiges->setObjectName(QStringLiteral("lbl_sonstiges"));
     lbl_sonstiges->hide();
 
-    lbl_info = whiteLabel(this, {2640, 6600, 5895, 375}, QString::fromUtf8(about::webAddress),
+    lbl_info = whiteLabel(this, menuLayout.webAddress, QString::fromUtf8(about::webAddress),
                           verdana(15.75, true));
     lbl_info->setWordWrap(false);
     lbl_info->setObjectName(QStringLiteral("lbl_info"));
 
-    Label1 = whiteLabel(this, {7800, 7080, 1815, 255}, QString::fromUtf8(about::credit),
+    Label1 = whiteLabel(this, menuLayout.credit, QString::fromUtf8(about::credit),
                         msSansSerif(8.25, true));
     Label1->setWordWrap(false);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -187,10 +172,10 @@ void MenuWindow::buildWindowedControls() {
     const QFont font = verdana(8.25);
 
     frame_skill = new GroupFrame(QStringLiteral("Schwierigkeitsgrad"), white, this);
-    placeTwips(frame_skill, {4560, 1200, 4095, 615});
+    placeTwips(frame_skill, menuLayout.skillFrame);
     frame_skill->setObjectName(QStringLiteral("frame_skill"));
     Frame1 = new GroupFrame(QString::fromUtf8("Getränk"), white, this);
-    placeTwips(Frame1, {4560, 2400, 4095, 3975});
+    placeTwips(Frame1, menuLayout.bottleFrame);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     for (QGroupBox* frame : {frame_skill, Frame1}) {
         frame->setFont(font);
@@ -198,14 +183,10 @@ void MenuWindow::buildWindowedControls() {
     }
 
     skillGroup_ = new QButtonGroup(this);
-    const std::array<std::pair<TwipRect, const char*>, 3> options{{
-        {{4800, 1440, 855, 255}, "Leicht"},
-        {{6120, 1440, 855, 255}, "Mittel"},
-        {{7440, 1440, 975, 255}, "Schwer"},
-    }};
+    const std::array<const char*, 3> options{"Leicht", "Mittel", "Schwer"};
     for (std::size_t i = 0; i < options.size(); ++i) {
-        op_skill[i] = new QRadioButton(QString::fromUtf8(options[i].second), this);
-        placeTwips(op_skill[i], options[i].first);
+        op_skill[i] = new QRadioButton(QString::fromUtf8(options[i]), this);
+        placeTwips(op_skill[i], menuLayout.skills[i]);
         op_skill[i]->setFont(font);
         op_skill[i]->setObjectName(indexed("op_skill", i));
         paintWhiteOnWindowColour(op_skill[i]);
@@ -222,16 +203,16 @@ void MenuWindow::buildWindowedControls() {
     }
     op_skill[1]->setChecked(true);
 
-    const std::array<std::pair<float, const char*>, 2> arrows{{{4680, "<"}, {8160, ">"}}};
+    const std::array<const char*, 2> arrows{"<", ">"};
     // A push button keeps the system's colours, not the window's white text.
     const QPalette system = QApplication::palette("QPushButton");
     for (std::size_t i = 0; i < arrows.size(); ++i) {
         cmd_next[i] =
-            new FlatButton(QString::fromUtf8(arrows[i].second),
+            new FlatButton(QString::fromUtf8(arrows[i]),
                            {system.color(QPalette::Button), system.color(QPalette::ButtonText),
                             system.color(QPalette::Disabled, QPalette::ButtonText)},
                            this);
-        placeTwips(cmd_next[i], {arrows[i].first, 2640, 375, 3615});
+        placeTwips(cmd_next[i], menuLayout.arrows[i]);
         cmd_next[i]->setFont(msSansSerif(8.25));
         cmd_next[i]->setObjectName(indexed("cmd_next", i));
         cmd_next[i]->setAccessibleDescription(Frame1->title());
@@ -240,15 +221,14 @@ void MenuWindow::buildWindowedControls() {
                 [this, index] { guarded([&] { cmd_next_Click(index); }); });
     }
 
-    pic_alk = new Picture(this, {5160, 2640, 2895, 3615});
+    pic_alk = new Picture(this, menuLayout.bottle);
     pic_alk->setObjectName(QStringLiteral("pic_alk"));
     nameBottle();
 
     const std::array<const char*, 4> defaultNames{"Spieler 1", "Ulbo", "Wastl", "Borro"};
     for (std::size_t i = 0; i < 4; ++i) {
-        const float top = 1200.0f + 480.0f * static_cast<float>(i);
         txt_spieler[i] = new QLineEdit(QString::fromUtf8(defaultNames[i]), this);
-        placeTwips(txt_spieler[i], {3000, top, 1215, 285});
+        placeTwips(txt_spieler[i], menuLayout.names[i]);
         // The limit counts whole characters, which setMaxLength cannot: it counts UTF-16 units.
         txt_spieler[i]->setValidator(new NameValidator(txt_spieler[i]));
         txt_spieler[i]->setFont(font);
@@ -263,7 +243,7 @@ void MenuWindow::buildWindowedControls() {
     }
 
     // Hidden until the info is asked for: its picture is decoded then.
-    img_info = new Picture(this, {1800, 840, 7575, 5775});
+    img_info = new Picture(this, menuLayout.info);
     img_info->setObjectName(QStringLiteral("img_info"));
     hideFromScreenReaders(img_info);
 
