@@ -95,7 +95,8 @@ struct Frames {
 
 GameWindow* shownTable(Frames& frames, GlobaleVari& vari, RandomSource& random) {
     writeMatchSettings(vari, names, Difficulty::medium, 1);
-    auto* table = new GameWindow(vari, random, std::make_unique<RealTimeWaiter>());
+    auto* table = new GameWindow(vari, std::make_unique<RealTimeWaiter>());
+    new MatchRules(*table, vari, random, table);
     table->show();
     frames.waitPainted(*table);
     Frames::settle(300);
@@ -139,7 +140,8 @@ int measureTableCreation() {
     // As Start does it: the settings, the table's creation, showing it, closing the menu.
     writeMatchSettings(vari, names, Difficulty::medium, 1);
     const std::int64_t start = monotonicNs();
-    auto* table = new GameWindow(vari, random, std::make_unique<RealTimeWaiter>());
+    auto* table = new GameWindow(vari, std::make_unique<RealTimeWaiter>());
+    new MatchRules(*table, vari, random, table);
     const double creation = msSince(start);
     const std::int64_t shown = monotonicNs();
     table->show();

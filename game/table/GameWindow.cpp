@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/rules/Runde.h"
 #include "game/rules/Seats.h"
 #include "game/speech/Sprecher.h"
 #include "game/speech/Waiter.h"
@@ -19,7 +20,6 @@
 #include "model/Dice.h"
 #include "model/GlobaleVari.h"
 #include "model/IsolatedName.h"
-#include "model/MatchSettings.h"
 #include "ui/ErrorGuard.h"
 #include "ui/FlatButton.h"
 #include "ui/FocusMark.h"
@@ -49,14 +49,8 @@ Gauge::Axis fillAxis(std::int16_t seat) {
 
 }  // namespace
 
-GameWindow::GameWindow(GlobaleVari& vari, RandomSource& random, std::unique_ptr<Waiter> waiter,
-                       QWidget* parent)
-    : QWidget(parent),
-      vari_(vari),
-      waiter_(std::move(waiter)),
-      runde_(*this, vari, random),
-      gegner_(runde_),
-      mensch_(runde_, gegner_) {
+GameWindow::GameWindow(GlobaleVari& vari, std::unique_ptr<Waiter> waiter, QWidget* parent)
+    : QWidget(parent), vari_(vari), waiter_(std::move(waiter)) {
     useGameReadings();
     setWindowTitle(QStringLiteral("Pluffern"));
     // The table is designed left to right; a right-to-left locale must not mirror it.
@@ -83,11 +77,10 @@ GameWindow::GameWindow(GlobaleVari& vari, RandomSource& random, std::unique_ptr<
         *img_kurz, *becher_, std::array<Picture*, 3>{img_left, img_middle, img_right}, *waiter_);
 
     connect(cmd_wuerfeln, &QPushButton::clicked, this,
-            [this] { handle([this] { mensch_.cmd_wuerfeln_Click(); }); });
-    connect(cmd_sag, &QPushButton::clicked, this,
-            [this] { handle([this] { mensch_.cmd_sag_Click(); }); });
+            [this] { handle([this] { emit wuerfelnChosen(); }); });
+    connect(cmd_sag, &QPushButton::clicked, this, [this] { handle([this] { emit sagChosen(); }); });
     connect(cmd_sehen, &QPushButton::clicked, this,
-            [this] { handle([this] { mensch_.cmd_sehen_Click(); }); });
+            [this] { handle([this] { emit sehenChosen(); }); });
 
     Form_Load();
 }
@@ -239,7 +232,6 @@ void GameWindow::nameForScreenReaders() {
 
 void GameWindow::Form_Load() {
     list_w->setCurrentIndex(0);
-    runde_.erster_wurf = true;
     for (std::size_t seat = 0; seat < lbl_playername.size(); ++seat) {
         // Shown apart from the text around it; read as it is.
         lbl_playername[seat]->setCaption(
@@ -249,8 +241,6 @@ void GameWindow::Form_Load() {
         shp_voll[seat]->setAccessibleName(QStringLiteral("Pegel: ") + name);
         lbl_aussage[seat]->setAccessibleDescription(QStringLiteral("Ansage: ") + name);
     }
-    fillRankNames(vari_);
-    runde_.vorgabe = noClaim;
     Pictures::show(*img_kurz, QStringLiteral("g%1.gif").arg(vari_.flasche));
 }
 
@@ -262,7 +252,7 @@ void GameWindow::handle(const std::function<void()>& work) {
         return;
     }
     if (closed_) {
-        deleteLater();
+        emit finished();
     } else {
         focusUsableControl();
     }
@@ -301,7 +291,7 @@ void GameWindow::closeEvent(QCloseEvent* event) {
     // A wait that is running returns now and nothing of its sequence runs after it.
     waiter_->abandon();
     if (runningHandlers_ == 0) {
-        deleteLater();
+        emit finished();
     }
 }
 

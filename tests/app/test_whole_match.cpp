@@ -52,7 +52,7 @@ private slots:
             auto time = std::make_unique<VirtualTime>();
             time->setObserver([&](std::int64_t, std::int32_t) {
                 if (table) {
-                    watch.duringPlay(*table);
+                    watch.duringPlay(*table, navigator.match()->runde());
                 }
             });
             return time;
@@ -77,7 +77,7 @@ private slots:
         int announced = 0;
         QPointer<GameWindow> alive(table);
         while (alive && alive->isVisible() && clicks < 100000) {
-            watch.humanCanAct(*table);
+            watch.humanCanAct(*table, navigator.match()->runde());
             QVERIFY2(watch.broken.isEmpty(), qPrintable(watch.broken));
             ++clicks;
             const Control clicked = clickAtRandom(*table, human);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/MatchRules.h"
 #include "game/table/GameWindow.h"
 #include "model/GlobaleVari.h"
 #include "support/MatchSetup.h"
@@ -19,12 +20,16 @@
 #include "ui/PictureSource.h"
 #include "ui/Shape.h"
 
-// A table in virtual time that records a snapshot at every wait.
+// A table in virtual time with the rules of a match on it, which records a snapshot at every
+// wait. It owns the table as the program does: once finished, the table is deleted when
+// deletion is due.
 struct Table {
     explicit Table(const GlobaleVari& settings = matchSettings()) : vari(settings) {
         auto time = std::make_unique<VirtualTime>();
         clock = time.get();
-        window = new GameWindow(vari, random, std::move(time));
+        window = new GameWindow(vari, std::move(time));
+        match = std::make_unique<MatchRules>(*window, vari, random);
+        QObject::connect(window, &GameWindow::finished, window, &QObject::deleteLater);
         clock->setObserver([this](std::int64_t at, std::int32_t ms) {
             shots.push_back(TableSnapshot::of(*window, at, ms));
             if (onWait) {
@@ -33,6 +38,8 @@ struct Table {
         });
     }
     ~Table() { delete window.data(); }
+
+    Runde& runde() { return match->runde(); }
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
 
@@ -42,8 +49,8 @@ struct Table {
         const auto s = static_cast<std::size_t>(seat);
         const auto sip = static_cast<float>((100 - vari.trinkfest.at(s)) * vari.schluck);
         window->handle([&] {
-            while (window->runde().pegel(seat) + sip < pegelLimit) {
-                window->runde().strafe_trinken(seat);
+            while (runde().pegel(seat) + sip < pegelLimit) {
+                runde().strafe_trinken(seat);
             }
         });
         shots.clear();
@@ -56,6 +63,7 @@ struct Table {
     ScriptedRandom random;
     VirtualTime* clock = nullptr;  // owned by the window
     QPointer<GameWindow> window;
+    std::unique_ptr<MatchRules> match;
     std::vector<TableSnapshot> shots;
     std::function<void(int wait)> onWait;  // called after the snapshot of the n-th wait
 };

@@ -345,10 +345,10 @@ private slots:
         } else if (what == QLatin1String("uncovered")) {
             playTo(table, afterDrink);
         } else if (what == QLatin1String("drink 3")) {
-            table->handle([&] { table->runde().strafe_trinken(3); });
+            table->handle([&] { table.runde().strafe_trinken(3); });
         } else if (what.startsWith(QLatin1String("defeat 1"))) {
             table.drinkUpToTheLast(1);
-            table->handle([&] { table->runde().strafe_trinken(1); });
+            table->handle([&] { table.runde().strafe_trinken(1); });
         }
         QVERIFY(table.window);
         if (what.endsWith(QLatin1String("the one before"))) {
@@ -390,7 +390,7 @@ private slots:
         QCOMPARE(readingOf(::control(*table, "shp_voll(0)")),
                  "ProgressBar|Pegel: " + name + "|4 Prozent|shown");
         table.drinkUpToTheLast(1);
-        table->handle([&] { table->runde().strafe_trinken(1); });
+        table->handle([&] { table.runde().strafe_trinken(1); });
         QCOMPARE(heard, (QStringList{"StaticText|Hallo " + name + "! Fag an!||shown",
                                      "StaticText|Du hast verloren " + name + "||shown"}));
         QCOMPARE(toldBy(*table), "Wastl: Du hast verloren " + name + "|shown");
@@ -404,7 +404,7 @@ private slots:
         if (!EventRecorder::canListen()) {
             QSKIP("no platform accessibility here; e2e_screen_reader runs this on a listening bus");
         }
-        table->handle([&] { table->runde().strafe_trinken(3); });
+        table->handle([&] { table.runde().strafe_trinken(3); });
         QStringList readings;
         for (const SentEvent& event :
              recorder.of(table->controls().shp_voll[3], QAccessible::DescriptionChanged)) {

@@ -464,7 +464,7 @@ private slots:
         QCOMPARE(table.vari.wurf_name[13], std::string("65"));
         QCOMPARE(table.vari.wurf_name[19], std::string("6er Pasch"));
         QCOMPARE(table.vari.wurf_name[20], std::string("Pluffer!"));
-        const Runde& runde = table->runde();
+        const Runde& runde = table.runde();
         QVERIFY(runde.erster_wurf);
         QCOMPARE(runde.vorgabe, -1);
         QCOMPARE(runde.wurf, 0);

@@ -68,7 +68,7 @@ private slots:
             float last = 0;
             table->handle([&] {
                 while (!ended && drunk <= drinks) {
-                    ended = table->runde().strafe_trinken(seat);
+                    ended = table.runde().strafe_trinken(seat);
                     ++drunk;
                     QCOMPARE(table->gaugeLength(seat), start + static_cast<float>(drunk * size));
                 }
@@ -106,7 +106,7 @@ private slots:
         const std::array<float, 4> before = TableSnapshot::of(*table).gauges;
         bool ended = false;
         table->handle(
-            [&] { ended = table->runde().strafe_trinken(static_cast<std::int16_t>(seat)); });
+            [&] { ended = table.runde().strafe_trinken(static_cast<std::int16_t>(seat)); });
         QCOMPARE(ended, loses);
 
         QCOMPARE(table.shots.size(), loses ? 42u : 41u);
@@ -141,10 +141,10 @@ private slots:
         for (std::int16_t i = 0; i < 4; ++i) {
             table->setClaimText(i, "63");
         }
-        table->runde().vorgabe = 11;
+        table.runde().vorgabe = 11;
         std::vector<std::int16_t> vorgabe;
-        table.onWait = [&](int) { vorgabe.push_back(table->runde().vorgabe); };
-        table->handle([&] { table->runde().strafe_trinken(s); });
+        table.onWait = [&](int) { vorgabe.push_back(table.runde().vorgabe); };
+        table->handle([&] { table.runde().strafe_trinken(s); });
         QVERIFY(!table.shots.empty());
         QCOMPARE(table.shots[0].aussage, (std::array<QString, 4>{}));
         QCOMPARE(vorgabe.front(), -1);
@@ -175,7 +175,7 @@ private slots:
         bool ended = false;
         bool hiddenAfter = false;
         table->handle([&] {
-            ended = table->runde().strafe_trinken(s);
+            ended = table.runde().strafe_trinken(s);
             const TableSnapshot after = TableSnapshot::of(*table);
             hiddenAfter = after.bubble == -1 && after.speech.isEmpty();
         });
@@ -208,10 +208,10 @@ private slots:
         // Every gauge has grown, the human's up to the last drink of 180.
         first->handle([&] {
             for (std::int16_t seat = 1; seat < 4; ++seat) {
-                first->runde().strafe_trinken(seat);
+                navigator.match()->runde().strafe_trinken(seat);
             }
-            while (first->runde().pegel(0) + 180 < pegelLimit) {
-                first->runde().strafe_trinken(0);
+            while (navigator.match()->runde().pegel(0) + 180 < pegelLimit) {
+                navigator.match()->runde().strafe_trinken(0);
             }
         });
         for (std::int16_t seat = 0; seat < 4; ++seat) {
@@ -219,13 +219,13 @@ private slots:
         }
         first->controls().img_becher->setLeftTwips(4500);
         first->controls().img_kurz->setLeftTwips(1000);
-        first->runde().erster_wurf = false;
+        navigator.match()->runde().erster_wurf = false;
         bool menuShownFirst = false;
         connect(first, &GameWindow::matchLost, this, [&] {
             menuShownFirst = navigator.menu() && navigator.menu() != firstMenu &&
                              navigator.menu()->isVisible() && first->isVisible();
         });
-        first->handle([&] { QVERIFY(first->runde().strafe_trinken(0)); });
+        first->handle([&] { QVERIFY(navigator.match()->runde().strafe_trinken(0)); });
         QVERIFY(menuShownFirst);
         QVERIFY(first && !first->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -247,8 +247,8 @@ private slots:
         QCOMPARE(fresh.gauges, (std::array<float, 4>{100, 105, 105, 100}));
         QCOMPARE(fresh.cup, QPointF(8760, 6480));
         QCOMPARE(fresh.glass, QPointF(4680, 3720));
-        QVERIFY(second->runde().erster_wurf);
-        QCOMPARE(second->runde().vorgabe, -1);
+        QVERIFY(navigator.match()->runde().erster_wurf);
+        QCOMPARE(navigator.match()->runde().vorgabe, -1);
         delete second.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -18,9 +18,8 @@ class TableRealTimeTest : public QObject {
 private slots:
     void closingDuringASlideEndsTheProgram() {
         GlobaleVari vari = matchSettings();
-        ScriptedRandom random;
-        QPointer<GameWindow> table =
-            new GameWindow(vari, random, std::make_unique<RealTimeWaiter>());
+        QPointer<GameWindow> table = new GameWindow(vari, std::make_unique<RealTimeWaiter>());
+        connect(table, &GameWindow::finished, table, &QObject::deleteLater);
         table->show();
 
         QElapsedTimer clock;
