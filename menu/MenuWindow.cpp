@@ -169,6 +169,36 @@ void MenuWindow::buildLabels() {
 }
 
 void MenuWindow::buildWindowedControls() {
+    buildSkillChoice();
+    buildBottleChoice();
+    buildNameFields();
+
+    // Hidden until the info is asked for: its picture is decoded then.
+    img_info = new Picture(this, menuLayout.info);
+    img_info->setObjectName(QStringLiteral("img_info"));
+    hideFromScreenReaders(img_info);
+
+    // A control keeps the moves over it, also those it has no use for (an option button
+    // passes them on): only bare window puts the bars back.
+    for (QWidget* control : setupControls()) {
+        control->setAttribute(Qt::WA_NoMousePropagation);
+    }
+    img_info->setAttribute(Qt::WA_NoMousePropagation);
+
+    // Focus runs down the names, then to the difficulty, the two arrows, and down the menu
+    // column.
+    QWidget* previous = txt_spieler[0];
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             txt_spieler[1], txt_spieler[2], txt_spieler[3], op_skill[0], op_skill[1], op_skill[2],
+             cmd_next[0], cmd_next[1], lbl_menu[entryStart], lbl_menu[entryMenu],
+             lbl_menu[entryHelp], lbl_menu[entryInfo], lbl_menu[entryQuit]}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+// The two frames, then the difficulty's options over the first.
+void MenuWindow::buildSkillChoice() {
     const QFont font = verdana(8.25);
 
     frame_skill = new GroupFrame(QStringLiteral("Schwierigkeitsgrad"), white, this);
@@ -202,7 +232,10 @@ void MenuWindow::buildWindowedControls() {
         option->setFocusPolicy(Qt::ClickFocus);
     }
     op_skill[1]->setChecked(true);
+}
 
+// The arrows over the bottle's frame and the bottle between them.
+void MenuWindow::buildBottleChoice() {
     const std::array<const char*, 2> arrows{"<", ">"};
     // A push button keeps the system's colours, not the window's white text.
     const QPalette system = QApplication::palette("QPushButton");
@@ -224,7 +257,10 @@ void MenuWindow::buildWindowedControls() {
     pic_alk = new Picture(this, menuLayout.bottle);
     pic_alk->setObjectName(QStringLiteral("pic_alk"));
     nameBottle();
+}
 
+void MenuWindow::buildNameFields() {
+    const QFont font = verdana(8.25);
     const std::array<const char*, 4> defaultNames{"Spieler 1", "Ulbo", "Wastl", "Borro"};
     for (std::size_t i = 0; i < 4; ++i) {
         txt_spieler[i] = new QLineEdit(QString::fromUtf8(defaultNames[i]), this);
@@ -240,29 +276,6 @@ void MenuWindow::buildWindowedControls() {
         // A screen reader names the field after its label.
         lbl_spieler[i]->setBuddy(txt_spieler[i]);
         txt_spieler[i]->installEventFilter(this);
-    }
-
-    // Hidden until the info is asked for: its picture is decoded then.
-    img_info = new Picture(this, menuLayout.info);
-    img_info->setObjectName(QStringLiteral("img_info"));
-    hideFromScreenReaders(img_info);
-
-    // A control keeps the moves over it, also those it has no use for (an option button
-    // passes them on): only bare window puts the bars back.
-    for (QWidget* control : setupControls()) {
-        control->setAttribute(Qt::WA_NoMousePropagation);
-    }
-    img_info->setAttribute(Qt::WA_NoMousePropagation);
-
-    // Focus runs down the names, then to the difficulty, the two arrows, and down the menu
-    // column.
-    QWidget* previous = txt_spieler[0];
-    for (QWidget* next : std::initializer_list<QWidget*>{
-             txt_spieler[1], txt_spieler[2], txt_spieler[3], op_skill[0], op_skill[1], op_skill[2],
-             cmd_next[0], cmd_next[1], lbl_menu[entryStart], lbl_menu[entryMenu],
-             lbl_menu[entryHelp], lbl_menu[entryInfo], lbl_menu[entryQuit]}) {
-        setTabOrder(previous, next);
-        previous = next;
     }
 }
 

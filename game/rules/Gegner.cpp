@@ -41,37 +41,54 @@ std::optional<std::int16_t> Gegner::passTo(std::int16_t seat) {
     return seat;
 }
 
+namespace {
+
+const lines::OpponentLines& linesOf(std::int16_t opponent) {
+    return lines::opponents.at(static_cast<std::size_t>(opponent - 1));
+}
+
+}  // namespace
+
 std::optional<std::int16_t> Gegner::zug(std::int16_t seat) {
     Runde& r = runde_;
-    Tisch& tisch = r.tisch();
-    const lines::OpponentLines& say = lines::opponents.at(static_cast<std::size_t>(seat - 1));
-    const std::int16_t bubble = bubbleOf(seat);
-
-    tisch.becher_schieben(seat);
-    tisch.becher_schuetteln();
+    r.tisch().becher_schieben(seat);
+    r.tisch().becher_schuetteln();
     r.wurf = r.rollDice();
-
     if (r.wurf == rankPluffer) {
-        tisch.sprechen(say.plufferLament, say.lamentBubble, 1500);
-        tisch.sprechen(lines::prost, bubbleMiddle, 300);
-        for (std::int16_t drinker = 0; drinker < seatCount; ++drinker) {
-            if (drinker != seat && r.strafe_trinken(drinker)) {
-                return std::nullopt;
-            }
-        }
-        return passTo(successor(seat));
+        return pluffer(seat);
     }
     if (r.wurf == rankDoubleSix) {
-        tisch.sprechen(say.doubleSix, bubble, 1500);
-        if (r.strafe_trinken(predecessor(seat))) {
+        return doubleSix(seat);
+    }
+    return announce(seat);
+}
+
+std::optional<std::int16_t> Gegner::pluffer(std::int16_t seat) {
+    Runde& r = runde_;
+    r.tisch().sprechen(linesOf(seat).plufferLament, linesOf(seat).lamentBubble, 1500);
+    r.tisch().sprechen(lines::prost, bubbleMiddle, 300);
+    for (std::int16_t drinker = 0; drinker < seatCount; ++drinker) {
+        if (drinker != seat && r.strafe_trinken(drinker)) {
             return std::nullopt;
         }
-        return passTo(predecessor(seat));
     }
+    return passTo(successor(seat));
+}
 
+std::optional<std::int16_t> Gegner::doubleSix(std::int16_t seat) {
+    runde_.tisch().sprechen(linesOf(seat).doubleSix, bubbleOf(seat), 1500);
+    if (runde_.strafe_trinken(predecessor(seat))) {
+        return std::nullopt;
+    }
+    return passTo(predecessor(seat));
+}
+
+std::optional<std::int16_t> Gegner::announce(std::int16_t seat) {
+    Runde& r = runde_;
+    Tisch& tisch = r.tisch();
     r.ansage = r.wurf > r.vorgabe ? r.wurf : bluff(r.vorgabe, r.random().draw());
     const std::string& claim = r.rankName(r.ansage);
-    tisch.sprechen(lines::claim(claim), bubble, 1000);
+    tisch.sprechen(lines::claim(claim), bubbleOf(seat), 1000);
     tisch.setClaimText(seat, claim);
 
     if (seat == seatRight) {
@@ -80,7 +97,13 @@ std::optional<std::int16_t> Gegner::zug(std::int16_t seat) {
         r.vorgabe = r.ansage;
         return std::nullopt;
     }
+    return judged(seat);
+}
 
+std::optional<std::int16_t> Gegner::judged(std::int16_t seat) {
+    Runde& r = runde_;
+    Tisch& tisch = r.tisch();
+    const lines::OpponentLines& say = linesOf(seat);
     const std::int16_t judge = successor(seat);
     const std::int16_t judgeBubble = bubbleOf(judge);
     r.random().reseed();
@@ -96,7 +119,8 @@ std::optional<std::int16_t> Gegner::zug(std::int16_t seat) {
         }
         return judge;
     }
-    tisch.sprechen(lines::exposed(say, r.rankName(r.wurf), claim), judgeBubble, 2000);
+    tisch.sprechen(lines::exposed(say, r.rankName(r.wurf), r.rankName(r.ansage)), judgeBubble,
+                   2000);
     if (r.strafe_trinken(seat)) {
         return std::nullopt;
     }

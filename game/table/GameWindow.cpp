@@ -89,6 +89,21 @@ GameWindow::~GameWindow() = default;
 
 // Created from back to front: a later sibling lies over an earlier one.
 void GameWindow::buildControls() {
+    buildScene();
+    buildSeats();
+    buildPictures();
+    buildClaimList();
+    buildButtons();
+
+    nameControls();
+    nameForScreenReaders();
+
+    setTabOrder(list_w, cmd_wuerfeln);
+    setTabOrder(cmd_wuerfeln, cmd_sehen);
+    setTabOrder(cmd_sehen, cmd_sag);
+}
+
+void GameWindow::buildScene() {
     const TableLayout& layout = tableLayout;
     img_left = new Picture(this, layout.scene[0]);
     Pictures::showBuiltIn(*img_left, QStringLiteral("table_left.png"));
@@ -98,7 +113,10 @@ void GameWindow::buildControls() {
     Pictures::showBuiltIn(*img_right, QStringLiteral("table_right.png"));
     img_becher = new Picture(this, layout.cup);
     Pictures::showBuiltIn(*img_becher, QStringLiteral("cup.png"));
+}
 
+// The names and the gauges; the claims stand in front of the pictures.
+void GameWindow::buildSeats() {
     const QFont smallFont = verdana(8.25);
     for (std::int16_t seat = 0; seat < seatCount; ++seat) {
         Label*& name = lbl_playername.at(static_cast<std::size_t>(seat));
@@ -118,7 +136,11 @@ void GameWindow::buildControls() {
         shp_rand.at(static_cast<std::size_t>(seat)) =
             new Shape(this, placesOf(seat).gaugeFrame, std::nullopt, gaugeFrameColour);
     }
+}
 
+// The glass, the dice view, the claims and the speech bubbles.
+void GameWindow::buildPictures() {
+    const TableLayout& layout = tableLayout;
     img_kurz = new Picture(this, layout.glass);
     img_pils = new Picture(this, layout.coaster);
     img_w1 = new Picture(this, layout.dice[0]);
@@ -145,11 +167,13 @@ void GameWindow::buildControls() {
     lbl_speak->setFont(verdana(9.75, true));
     lbl_speak->setTextColor(nameColour);
     lbl_speak->hide();
+}
 
+void GameWindow::buildClaimList() {
     list_w = new ClaimList(focusMark, this);
-    placeTwips(list_w, layout.claimList);
+    placeTwips(list_w, tableLayout.claimList);
     list_w->setEditable(false);
-    list_w->setFont(smallFont);
+    list_w->setFont(verdana(8.25));
     QPalette listColours = list_w->palette();
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window}) {
         listColours.setColor(role, Qt::black);
@@ -166,7 +190,9 @@ void GameWindow::buildControls() {
         list_w->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
     list_w->setEnabled(false);
+}
 
+void GameWindow::buildButtons() {
     const std::array<std::pair<QPushButton**, const char*>, 3> buttons{{
         {&cmd_wuerfeln, "würfeln"},
         {&cmd_sehen, "sehen"},
@@ -176,18 +202,11 @@ void GameWindow::buildControls() {
         QPushButton*& button = *buttons[i].first;
         button = new FlatButton(QString::fromUtf8(buttons[i].second),
                                 {buttonColour, QColor(Qt::black), disabledCaption}, this);
-        placeTwips(button, layout.buttons[i]);
-        button->setFont(smallFont);
+        placeTwips(button, tableLayout.buttons[i]);
+        button->setFont(verdana(8.25));
     }
     cmd_sehen->setEnabled(false);
     cmd_sag->setEnabled(false);
-
-    nameControls();
-    nameForScreenReaders();
-
-    setTabOrder(list_w, cmd_wuerfeln);
-    setTabOrder(cmd_wuerfeln, cmd_sehen);
-    setTabOrder(cmd_sehen, cmd_sag);
 }
 
 // Names for finding and reading the controls, e.g. in an event log.

@@ -93,6 +93,11 @@ protected:
 
 private:
     void buildControls();
+    void buildScene();
+    void buildSeats();
+    void buildPictures();
+    void buildClaimList();
+    void buildButtons();
     void nameControls();
     void nameForScreenReaders();
     void Form_Load();
