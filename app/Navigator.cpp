@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "game/speech/Waiter.h"
+#include "game/clock/Waiter.h"
 
 namespace {
 

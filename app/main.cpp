@@ -3,7 +3,7 @@
 #include "app/Application.h"
 #include "app/FontConfigWarmUp.h"
 #include "app/Navigator.h"
-#include "game/speech/Waiter.h"
+#include "game/clock/Waiter.h"
 #include "model/GlobaleVari.h"
 #include "model/RandomSource.h"
 #include "ui/ErrorGuard.h"

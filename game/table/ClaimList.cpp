@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPen>
 
-#include "ui/FocusMark.h"
+#include "ui/controls/FocusMark.h"
 
 ClaimList::ClaimList(const QColor& focusMark, QWidget* parent)
     : QComboBox(parent), focusMark_(focusMark) {}

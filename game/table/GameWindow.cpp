@@ -9,10 +9,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/clock/Waiter.h"
 #include "game/rules/Runde.h"
 #include "game/rules/Seats.h"
 #include "game/speech/Sprecher.h"
-#include "game/speech/Waiter.h"
 #include "game/table/Becher.h"
 #include "game/table/ClaimList.h"
 #include "game/table/TableLayout.h"
@@ -21,17 +21,17 @@
 #include "model/GlobaleVari.h"
 #include "model/IsolatedName.h"
 #include "ui/ErrorGuard.h"
-#include "ui/FlatButton.h"
-#include "ui/FocusMark.h"
 #include "ui/Fonts.h"
-#include "ui/Gauge.h"
 #include "ui/HeldKeys.h"
-#include "ui/Label.h"
-#include "ui/Picture.h"
-#include "ui/Pictures.h"
-#include "ui/ScreenReader.h"
-#include "ui/Shape.h"
 #include "ui/Twips.h"
+#include "ui/accessibility/ScreenReader.h"
+#include "ui/controls/FlatButton.h"
+#include "ui/controls/FocusMark.h"
+#include "ui/controls/Gauge.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Picture.h"
+#include "ui/controls/Pictures.h"
+#include "ui/controls/Shape.h"
 
 namespace {
 

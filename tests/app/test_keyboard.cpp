@@ -16,14 +16,14 @@
 #include "menu/MenuEntry.h"
 #include "model/Dice.h"
 #include "model/GlobaleVari.h"
+#include "simulation/VirtualTime.h"
 #include "support/MainLoop.h"
 #include "support/NoWaiter.h"
 #include "support/ScriptedRandom.h"
-#include "support/VirtualTime.h"
 #include "support/Windows.h"
-#include "ui/Label.h"
-#include "ui/Picture.h"
-#include "ui/Shape.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Picture.h"
+#include "ui/controls/Shape.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "model/Dice.h"
 #include "model/GlobaleVari.h"
 #include "model/RandomSource.h"
-#include "support/RandomPlayer.h"
-#include "support/VirtualTime.h"
+#include "simulation/RandomPlayer.h"
+#include "simulation/VirtualTime.h"
 #include "support/Watch.h"
 #include "support/Windows.h"
-#include "ui/Label.h"
-#include "ui/Picture.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Picture.h"
 
 class WholeMatchTest : public QObject {
     Q_OBJECT

@@ -10,15 +10,15 @@
 #include "app/MatchRules.h"
 #include "game/table/GameWindow.h"
 #include "model/GlobaleVari.h"
+#include "simulation/VirtualTime.h"
 #include "support/MatchSetup.h"
 #include "support/ScriptedRandom.h"
 #include "support/TableSnapshot.h"
-#include "support/VirtualTime.h"
-#include "ui/Gauge.h"
-#include "ui/Label.h"
-#include "ui/Picture.h"
-#include "ui/PictureSource.h"
-#include "ui/Shape.h"
+#include "ui/controls/Gauge.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Picture.h"
+#include "ui/controls/Shape.h"
+#include "ui/pictures/PictureSource.h"
 
 // A table in virtual time with the rules of a match on it, which records a snapshot at every
 // wait. It owns the table as the program does: once finished, the table is deleted when

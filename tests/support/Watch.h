@@ -7,8 +7,8 @@
 #include "game/table/GameWindow.h"
 #include "model/Dice.h"
 #include "support/Windows.h"
-#include "ui/Label.h"
-#include "ui/Picture.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Picture.h"
 
 // The name the claim list and the labels show for a rank.
 inline QString claimName(int rank) {

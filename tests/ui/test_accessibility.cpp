@@ -10,7 +10,7 @@
 #include "menu/MenuWindow.h"
 #include "support/AccessibleTree.h"
 #include "support/Table.h"
-#include "ui/AccessibleNotice.h"
+#include "ui/accessibility/AccessibleNotice.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "support/GfxCopy.h"
 #include "support/Table.h"
 #include "support/Windows.h"
-#include "ui/PictureDecoder.h"
+#include "ui/pictures/PictureDecoder.h"
 
 // Every picture file the game reads, spoilt in every way a careless installation can spoil it,
 // at the moment the game reads it: each must end in one error that names the file with a German

@@ -8,7 +8,7 @@
 #include "support/Pixels.h"
 #include "support/Table.h"
 #include "support/Windows.h"
-#include "ui/Pictures.h"
+#include "ui/controls/Pictures.h"
 
 namespace {
 

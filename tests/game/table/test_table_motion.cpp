@@ -4,7 +4,7 @@
 #include "support/FatalErrors.h"
 #include "support/GfxCopy.h"
 #include "support/Table.h"
-#include "ui/Pictures.h"
+#include "ui/controls/Pictures.h"
 
 // What moves and shows in time: the speech bubbles, the cup, the dice view and the glass.
 class TableMotionTest : public QObject {

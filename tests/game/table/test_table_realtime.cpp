@@ -3,13 +3,13 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-#include "game/speech/Waiter.h"
+#include "game/clock/Waiter.h"
 #include "game/table/GameWindow.h"
 #include "model/GlobaleVari.h"
 #include "support/MatchSetup.h"
 #include "support/ScriptedRandom.h"
 #include "ui/ErrorGuard.h"
-#include "ui/Picture.h"
+#include "ui/controls/Picture.h"
 
 // In real time: closing the last window in the middle of a wait ends the program at once.
 class TableRealTimeTest : public QObject {
