@@ -87,6 +87,17 @@ private slots:
         QVERIFY(!table.window);
     }
 
+    // Closed while none of its handlers runs, the table has finished at once: its owner deletes
+    // it when deletion is due.
+    void closingAnIdleTableFinishesIt() {
+        Table table;
+        QSignalSpy finished(table.window.data(), &GameWindow::finished);
+        table->close();
+        QCOMPARE(finished.size(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!table.window);
+    }
+
     // A picture that cannot be read reaches the error guard with a message naming the file.
     void aMissingPictureIsReported_data() {
         QTest::addColumn<QString>("file");
