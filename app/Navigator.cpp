@@ -74,16 +74,16 @@ MenuWindow* Navigator::showMenu() {
 void Navigator::startMatch() {
     // The settings are written; the table's load step reads them.
     auto* window = new GameWindow(vari_, makeWaiter_());
-    auto* match = new MatchRules(*window, vari_, random_, this);
+    auto* rules = new MatchRules(*window, vari_, random_, this);
     offerNoOtherSize(*window);
     openWhereTheLastWas(*window, menu_);
     connect(window, &GameWindow::matchLost, this, &Navigator::showMenu);
-    connect(window, &GameWindow::finished, this, [window, match] {
-        match->deleteLater();
+    connect(window, &GameWindow::finished, this, [window, rules] {
+        rules->deleteLater();
         window->deleteLater();
     });
     game_ = window;
-    match_ = match;
+    match_ = rules;
     window->show();
     // Started by keys, the match goes on with the keyboard leading: the table marks its focus.
     // Showing a window ends a lead, so this comes after.
