@@ -28,12 +28,14 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir "$here/build-sanitize" --output-on-failure -j"$(nproc)"
 
 # ThreadSanitizer over the tests that read pictures on a thread of their own and over whole
-# matches; only those are built. Qt's own reports are suppressed, each with its reason.
+# matches, offscreen and on a real X server with the session and accessibility buses (Qt's X11
+# and D-Bus code loaded); only those are built. The system libraries' reports are suppressed by
+# library, each with its reason.
 cmake -S "$here" -B "$here/build-tsan" -DPLUFFERN_TSAN=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build "$here/build-tsan" -j"$(nproc)" --target test_pictures_ahead test_whole_match
 TSAN_OPTIONS="halt_on_error=1:suppressions=$here/tools/tsan-suppressions.txt" \
     ctest --test-dir "$here/build-tsan" --output-on-failure \
-    -R '^(test_pictures_ahead|test_pictures_ahead_2x|test_whole_match)$'
+    -R '^(test_pictures_ahead|test_pictures_ahead_2x|test_whole_match|e2e_whole_match_x11)$'
 
 # The picture decoders fuzzed with clang's libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer, PLUFFERN_FUZZ_SECONDS (60) per format, seeded from gfx/ and the
