@@ -6,18 +6,22 @@
 # Usage: tools/fuzz-libraries.sh <prefix> <C compiler>
 #
 # The sources come through apt-get with a configuration of its own beside the prefix: a deb-src
-# entry for each of the machine's Debian deb entries, and package lists of its own, so the
-# machine's sources and lists stay as they are. Needs dpkg-dev (dpkg-source) and cmake.
+# entry for each of the machine's deb entries, and package lists of its own, so the machine's
+# sources and lists stay as they are. Needs dpkg-dev (dpkg-source) and cmake.
 set -euo pipefail
 prefix=$1
 cc=$2
+mkdir -p "$(dirname "$prefix")"
+# Two builds side by side wait for each other's libraries instead of building them twice.
+exec 9>"$prefix.lock"
+flock 9
 [ -f "$prefix/done" ] && exit 0
 
 work=$prefix.work
 rm -rf "$work" "$prefix"
 mkdir -p "$work/sources" "$work/lists/partial" "$work/cache/archives/partial" "$work/src"
 
-# The machine's Debian entries, one-line and deb822 alike, turned into deb-src entries.
+# The machine's entries, one-line and deb822 alike, turned into deb-src entries.
 for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
     [ -f "$file" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file"
 done >"$work/sources/pluffern.list"
@@ -28,7 +32,8 @@ done
 apt=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$work/sources"
     -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache"
     -o APT::Sandbox::User=root -qq)
-apt-get "${apt[@]}" update
+# An entry without sources (another vendor's) only warns; Debian's are what is needed.
+apt-get "${apt[@]}" update || echo "fuzz-libraries: some package lists were not read" >&2
 version() { dpkg-query -W -f='${source:Version}' "$1"; }
 (cd "$work/src" && apt-get "${apt[@]}" source "giflib=$(version libgif-dev)" \
     "libjpeg-turbo=$(version libjpeg62-turbo-dev)" >/dev/null)
@@ -41,7 +46,7 @@ flags="-O2 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefine
 flags+=" -fno-sanitize-recover=undefined -fno-sanitize-coverage=trace-cmp"
 
 gif=$(echo "$work"/src/giflib-*/)
-make -C "$gif" -j"${PLUFFERN_JOBS:-2}" CC="$cc" CFLAGS="-std=gnu99 -fPIC -Wall $flags" libgif.a \
+make -C "$gif" -j"$(nproc)" CC="$cc" CFLAGS="-std=gnu99 -fPIC -Wall $flags" libgif.a \
     >/dev/null
 cp "$gif/libgif.a" "$prefix/lib/"
 cp "$gif/gif_lib.h" "$prefix/include/"
@@ -50,7 +55,7 @@ cp "$gif/gif_lib.h" "$prefix/include/"
 jpeg=$(echo "$work"/src/libjpeg-turbo-*/)
 cmake -S "$jpeg" -B "$work/jpeg-build" -DCMAKE_C_COMPILER="$cc" -DCMAKE_BUILD_TYPE=None \
     -DCMAKE_C_FLAGS="$flags" -DENABLE_SHARED=OFF -DWITH_SIMD=OFF >/dev/null
-cmake --build "$work/jpeg-build" -j"${PLUFFERN_JOBS:-2}" --target jpeg-static turbojpeg-static \
+cmake --build "$work/jpeg-build" -j"$(nproc)" --target jpeg-static turbojpeg-static \
     >/dev/null
 cp "$work"/jpeg-build/lib{jpeg,turbojpeg}.a "$prefix/lib/"
 cp "$work/jpeg-build/jconfig.h" "$jpeg"/{jpeglib.h,jmorecfg.h,jerror.h,turbojpeg.h} \
