@@ -10,6 +10,7 @@
 
 int main(int argc, char* argv[]) {
     nameForTheWindowSystem();
+    launchNoSessionBus();
     FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
     fontConfig.finish();
