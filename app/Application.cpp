@@ -9,6 +9,10 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "ui/Fonts.h"
 #include "ui/ProgramIcon.h"
@@ -58,6 +62,23 @@ void nameForTheWindowSystem() {
     if (!qEnvironmentVariableIsSet("RESOURCE_NAME")) {
         qputenv("RESOURCE_NAME", PLUFFERN_APP_ID);
     }
+}
+
+void launchNoSessionBus() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // D-Bus takes an empty address for none given.
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        return;
+    }
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat bus {};
+    if (!runtime.isEmpty() && lstat((runtime + "/bus").constData(), &bus) == 0 &&
+        S_ISSOCK(bus.st_mode) && bus.st_uid == getuid()) {
+        return;
+    }
+    // An address of a kind D-Bus does not know: the connection fails at once, quietly.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
 }
 
 void setUpApplication() {

@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QWidget>
 
-#include "game/speech/Waiter.h"
+#include "game/clock/Waiter.h"
 
 namespace {
 
@@ -73,12 +73,18 @@ MenuWindow* Navigator::showMenu() {
 
 void Navigator::startMatch() {
     // The settings are written; the table's load step reads them.
-    auto* window = new GameWindow(vari_, random_, makeWaiter_());
+    auto* window = new GameWindow(vari_, makeWaiter_());
+    auto* rules = new MatchRules(*window, vari_, random_, this);
     offerNoOtherSize(*window);
     openWhereTheLastWas(*window, menu_);
     connect(window, &GameWindow::matchLost, this,
             [this, window] { showMenu()->tellResult(window->result()); });
+    connect(window, &GameWindow::finished, this, [window, rules] {
+        rules->deleteLater();
+        window->deleteLater();
+    });
     game_ = window;
+    match_ = rules;
     window->show();
     // Started by keys, the match goes on with the keyboard leading: the table marks its focus.
     // Showing a window ends a lead, so this comes after.

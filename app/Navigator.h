@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/MatchRules.h"
 #include "game/table/GameWindow.h"
 #include "menu/MenuWindow.h"
 
@@ -13,7 +14,8 @@ class Waiter;
 struct GlobaleVari;
 
 // The one place that knows both windows and hands the program over between them: Start opens a
-// game table, a lost match brings back a fresh start screen.
+// game table with the rules of a new match, a lost match brings back a fresh start screen. It
+// owns the windows and the rules, and deletes each once it is done with.
 class Navigator : public QObject {
     Q_OBJECT
 
@@ -27,6 +29,8 @@ public:
 
     MenuWindow* menu() const { return menu_; }
     GameWindow* game() const { return game_; }
+    // The rules of the match on the table, while there is one.
+    MatchRules* match() const { return match_; }
 
 private:
     void startMatch();
@@ -36,4 +40,5 @@ private:
     WaiterFactory makeWaiter_;
     QPointer<MenuWindow> menu_;
     QPointer<GameWindow> game_;
+    QPointer<MatchRules> match_;
 };

@@ -3,13 +3,14 @@
 #include "app/Application.h"
 #include "app/FontConfigWarmUp.h"
 #include "app/Navigator.h"
-#include "game/speech/Waiter.h"
+#include "game/clock/Waiter.h"
 #include "model/GlobaleVari.h"
 #include "model/RandomSource.h"
 #include "ui/ErrorGuard.h"
 
 int main(int argc, char* argv[]) {
     nameForTheWindowSystem();
+    launchNoSessionBus();
     FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
     fontConfig.finish();

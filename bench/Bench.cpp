@@ -345,6 +345,12 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s needs an X server: run it with bench/run.sh\n", argv[0]);
         return 2;
     }
+    // Where no session bus is given, D-Bus would start one for the references, plain Qt programs,
+    // and their start would take its time; the game starts none. Neither looks on one then.
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!bus || !*bus) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    }
     binDir = std::filesystem::canonical("/proc/self/exe").parent_path();
     probe = (binDir / "libpluffern_frame_probe.so").string();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

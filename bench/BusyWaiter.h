@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
-#include "game/speech/Waiter.h"
+#include "game/clock/Waiter.h"
 
 // The naive timed wait the game's own is measured against: it processes events and reads the
 // clock in a loop until the time is up, keeping a core busy all the while.

@@ -22,19 +22,19 @@
 #include "app/Navigator.h"
 #include "bench/BusyWaiter.h"
 #include "bench/FirstFrame.h"
-#include "game/speech/Waiter.h"
+#include "game/clock/Waiter.h"
 #include "game/table/GameWindow.h"
 #include "menu/MenuWindow.h"
 #include "model/Dice.h"
 #include "model/GlobaleVari.h"
 #include "model/MatchSettings.h"
 #include "model/RandomSource.h"
-#include "support/RandomPlayer.h"
-#include "support/VirtualTime.h"
-#include "support/Windows.h"
+#include "simulation/RandomPlayer.h"
+#include "simulation/SeededRandom.h"
+#include "simulation/VirtualTime.h"
 #include "ui/Fonts.h"
-#include "ui/PictureSource.h"
-#include "ui/Pictures.h"
+#include "ui/controls/Pictures.h"
+#include "ui/pictures/PictureSource.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ struct Frames {
 
 GameWindow* shownTable(Frames& frames, GlobaleVari& vari, RandomSource& random) {
     writeMatchSettings(vari, names, Difficulty::medium, 1);
-    auto* table = new GameWindow(vari, random, std::make_unique<RealTimeWaiter>());
+    auto* table = new GameWindow(vari, std::make_unique<RealTimeWaiter>());
+    new MatchRules(*table, vari, random, table);
     table->show();
     frames.waitPainted(*table);
     Frames::settle(300);
@@ -139,7 +140,8 @@ int measureTableCreation() {
     // As Start does it: the settings, the table's creation, showing it, closing the menu.
     writeMatchSettings(vari, names, Difficulty::medium, 1);
     const std::int64_t start = monotonicNs();
-    auto* table = new GameWindow(vari, random, std::make_unique<RealTimeWaiter>());
+    auto* table = new GameWindow(vari, std::make_unique<RealTimeWaiter>());
+    new MatchRules(*table, vari, random, table);
     const double creation = msSince(start);
     const std::int64_t shown = monotonicNs();
     table->show();

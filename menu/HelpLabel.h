@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/Label.h"
+#include "ui/controls/Label.h"
 
 class QPainter;
 

@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QStyle>
 
-#include "ui/FocusMark.h"
-#include "ui/ScreenReader.h"
+#include "ui/accessibility/ScreenReader.h"
+#include "ui/controls/FocusMark.h"
 
 MenuEntry::MenuEntry(QWidget* parent, const TwipRect& rect, const QString& caption)
     : Label(parent, rect) {

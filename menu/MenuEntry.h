@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-#include "ui/Label.h"
+#include "ui/controls/Label.h"
 
 // An entry of the menu column: a label that reports clicks and the pointer moving over it. Tab
 // reaches it, with a dotted mark around its caption, and Space or Return chooses it when the key

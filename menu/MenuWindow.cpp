@@ -14,21 +14,23 @@
 #include "menu/HelpLabel.h"
 #include "menu/HelpText.h"
 #include "menu/MenuEntry.h"
+#include "menu/MenuLayout.h"
 #include "menu/NameValidator.h"
 #include "model/GlobaleVari.h"
 #include "model/MatchSettings.h"
 #include "ui/ErrorGuard.h"
-#include "ui/FlatButton.h"
-#include "ui/FocusMark.h"
 #include "ui/Fonts.h"
-#include "ui/GroupFrame.h"
 #include "ui/HeldKeys.h"
-#include "ui/Label.h"
-#include "ui/Picture.h"
-#include "ui/Pictures.h"
-#include "ui/PicturesAhead.h"
-#include "ui/ScreenReader.h"
-#include "ui/Shape.h"
+#include "ui/Twips.h"
+#include "ui/accessibility/ScreenReader.h"
+#include "ui/controls/FlatButton.h"
+#include "ui/controls/FocusMark.h"
+#include "ui/controls/GroupFrame.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Picture.h"
+#include "ui/controls/Pictures.h"
+#include "ui/controls/PicturesAhead.h"
+#include "ui/controls/Shape.h"
 
 namespace {
 
@@ -43,23 +45,7 @@ QColor windowText() {
 }
 
 // The column reads Start, Menü, Hilfe, Info, Beenden; an entry's index is its identity.
-struct EntryPlace {
-    float top;
-    const char* caption;
-};
-constexpr std::array<EntryPlace, 5> entries{{
-    {1200, "Start"},
-    {2400, "Hilfe"},
-    {3000, "Info"},
-    {3600, "Beenden"},
-    {1800, "Menü"},
-}};
-
-TwipRect entryRect(std::size_t index) {
-    return {0, entries[index].top, 1575, 255};
-}
-
-constexpr std::array<float, 5> lineLefts{45, 0, 120, 240, 375};
+constexpr std::array<const char*, 5> entryCaptions{"Start", "Hilfe", "Info", "Beenden", "Menü"};
 
 void paintWhiteOnWindowColour(QWidget* widget) {
     QPalette p = widget->palette();
@@ -88,7 +74,7 @@ MenuWindow::MenuWindow(GlobaleVari& vari, QWidget* parent) : QWidget(parent), va
     setWindowTitle(QStringLiteral("Pluffern"));
     // The screen is designed left to right; a right-to-left locale must not mirror it.
     setLayoutDirection(Qt::LeftToRight);
-    setFixedSize(toPixels(9540.0f), toPixels(7410.0f));
+    setFixedSize(toPixels(windowWidthTwips), toPixels(windowHeightTwips));
     setAutoFillBackground(true);
     paintWhiteOnWindowColour(this);
     // Moves over bare window reach the window; labels, images and windowed controls keep theirs.
@@ -117,35 +103,36 @@ void MenuWindow::tellResult(const QString& result) {
 
 void MenuWindow::buildDrawings() {
     for (std::size_t i = 0; i < Line.size(); ++i) {
-        Line[i] =
-            new Shape(this, {lineLefts[i], 0, twipsPerPixel, 7440}, windowText(), windowText());
+        Line[i] = new Shape(this, menuLayout.lines[i], windowText(), windowText());
         Line[i]->setObjectName(indexed("Line", i));
         hideFromScreenReaders(Line[i]);
     }
 
-    shp_pluffern = new Shape(this, {0, 120, 9495, 615}, windowColour, windowText());
+    shp_pluffern = new Shape(this, menuLayout.titleBar, windowColour, windowText());
     shp_pluffern->setObjectName(QStringLiteral("shp_pluffern"));
     hideFromScreenReaders(shp_pluffern);
     for (std::size_t i = 0; i < shp_menu.size(); ++i) {
-        shp_menu[i] = new Shape(this, entryRect(i), barAtRest, windowText());
+        shp_menu[i] = new Shape(this, menuLayout.entries[i], barAtRest, windowText());
         shp_menu[i]->setObjectName(indexed("shp_menu", i));
         hideFromScreenReaders(shp_menu[i]);
     }
 
-    Image1 = new Picture(this, {0, 6120, 1500, 1245});
+    Image1 = new Picture(this, menuLayout.logo);
     Image1->setObjectName(QStringLiteral("Image1"));
     hideFromScreenReaders(Image1);
 }
 
 void MenuWindow::buildLabels() {
-    lbl_pluffern = whiteLabel(this, {120, 120, 1695, 495}, QStringLiteral("Pluffern"), verdana(24));
+    lbl_pluffern = whiteLabel(this, menuLayout.title, QStringLiteral("Pluffern"), verdana(24));
     lbl_pluffern->setWordWrap(false);
-    lbl_pluffern->setWidthTwips(std::max(1695.0f, lbl_pluffern->captionWidthTwips()));
+    lbl_pluffern->setWidthTwips(
+        std::max(menuLayout.title.width, lbl_pluffern->captionWidthTwips()));
     lbl_pluffern->setObjectName(QStringLiteral("lbl_pluffern"));
 
     const QFont entryFont = verdana(12);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto* entry = new MenuEntry(this, entryRect(i), QString::fromUtf8(entries[i].caption));
+    for (std::size_t i = 0; i < entryCaptions.size(); ++i) {
+        auto* entry =
+            new MenuEntry(this, menuLayout.entries[i], QString::fromUtf8(entryCaptions[i]));
         entry->setFont(entryFont);
         entry->setTextColor(white);
         // Centred in height too: set at the top, the text sat on the bar's bottom outline.
@@ -163,14 +150,13 @@ void MenuWindow::buildLabels() {
     const std::array<const char*, 4> playerCaptions{
         "Dein Name:", "Gegner 1:", "Gegner 2:", "Gegner 3:"};
     for (std::size_t i = 0; i < 4; ++i) {
-        const float top = 1200.0f + 480.0f * static_cast<float>(i);
-        lbl_spieler[i] =
-            whiteLabel(this, {1800, top, 1455, 255}, QString::fromUtf8(playerCaptions[i]), font);
+        lbl_spieler[i] = whiteLabel(this, menuLayout.nameCaptions[i],
+                                    QString::fromUtf8(playerCaptions[i]), font);
         lbl_spieler[i]->setObjectName(indexed("lbl_spieler", i));
     }
 
     // Both texts are read as texts, line by line: marked so before Qt first reads them.
-    lbl_sonstiges = new HelpLabel(this, {1800, 1200, 6975, 5415});
+    lbl_sonstiges = new HelpLabel(this, menuLayout.help);
     readAsText(lbl_sonstiges);
     lbl_sonstiges->setAccessibleName(QStringLiteral("Hilfe"));
     lbl_sonstiges->setFont(msSansSerif(8.25, true));
@@ -178,100 +164,26 @@ void MenuWindow::buildLabels() {
     lbl_sonstiges->setObjectName(QStringLiteral("lbl_sonstiges"));
     lbl_sonstiges->hide();
 
-    lbl_info = whiteLabel(this, {2640, 6600, 5895, 375}, QString(), verdana(15.75, true));
+    lbl_info = whiteLabel(this, menuLayout.webAddress, QString(), verdana(15.75, true));
     readAsText(lbl_info);
     lbl_info->setAccessibleName(QStringLiteral("Info"));
     lbl_info->setCaption(QString::fromUtf8(about::webAddress));
     lbl_info->setWordWrap(false);
     lbl_info->setObjectName(QStringLiteral("lbl_info"));
 
-    Label1 = whiteLabel(this, {7800, 7080, 1815, 255}, QString::fromUtf8(about::credit),
+    Label1 = whiteLabel(this, menuLayout.credit, QString::fromUtf8(about::credit),
                         msSansSerif(8.25, true));
     Label1->setWordWrap(false);
     Label1->setObjectName(QStringLiteral("Label1"));
 }
 
 void MenuWindow::buildWindowedControls() {
-    const QFont font = verdana(8.25);
-
-    frame_skill = new GroupFrame(QStringLiteral("Schwierigkeitsgrad"), white, this);
-    placeTwips(frame_skill, {4560, 1200, 4095, 615});
-    frame_skill->setObjectName(QStringLiteral("frame_skill"));
-    Frame1 = new GroupFrame(QString::fromUtf8("Getränk"), white, this);
-    placeTwips(Frame1, {4560, 2400, 4095, 3975});
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    for (QGroupBox* frame : {frame_skill, Frame1}) {
-        frame->setFont(font);
-        paintWhiteOnWindowColour(frame);
-    }
-
-    skillGroup_ = new QButtonGroup(this);
-    const std::array<std::pair<TwipRect, const char*>, 3> options{{
-        {{4800, 1440, 855, 255}, "Leicht"},
-        {{6120, 1440, 855, 255}, "Mittel"},
-        {{7440, 1440, 975, 255}, "Schwer"},
-    }};
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        op_skill[i] = new QRadioButton(QString::fromUtf8(options[i].second), this);
-        placeTwips(op_skill[i], options[i].first);
-        op_skill[i]->setFont(font);
-        op_skill[i]->setObjectName(indexed("op_skill", i));
-        paintWhiteOnWindowColour(op_skill[i]);
-        skillGroup_->addButton(op_skill[i], static_cast<int>(i));
-        // The options lie over their frame without being in it: read with its caption.
-        op_skill[i]->setAccessibleDescription(frame_skill->title());
-    }
-    // Like one control, the group takes the focus at its selected option only.
-    connect(skillGroup_, &QButtonGroup::buttonToggled, this, [](QAbstractButton* option, bool on) {
-        option->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
-    });
-    for (QRadioButton* option : op_skill) {
-        option->setFocusPolicy(Qt::ClickFocus);
-    }
-    op_skill[1]->setChecked(true);
-
-    const std::array<std::pair<float, const char*>, 2> arrows{{{4680, "<"}, {8160, ">"}}};
-    // A push button keeps the system's colours, not the window's white text.
-    const QPalette system = QApplication::palette("QPushButton");
-    for (std::size_t i = 0; i < arrows.size(); ++i) {
-        cmd_next[i] =
-            new FlatButton(QString::fromUtf8(arrows[i].second),
-                           {system.color(QPalette::Button), system.color(QPalette::ButtonText),
-                            system.color(QPalette::Disabled, QPalette::ButtonText)},
-                           this);
-        placeTwips(cmd_next[i], {arrows[i].first, 2640, 375, 3615});
-        cmd_next[i]->setFont(msSansSerif(8.25));
-        cmd_next[i]->setObjectName(indexed("cmd_next", i));
-        cmd_next[i]->setAccessibleDescription(Frame1->title());
-        const auto index = static_cast<std::int16_t>(i);
-        connect(cmd_next[i], &QPushButton::clicked, this,
-                [this, index] { guarded([&] { cmd_next_Click(index); }); });
-    }
-
-    pic_alk = new Picture(this, {5160, 2640, 2895, 3615});
-    pic_alk->setObjectName(QStringLiteral("pic_alk"));
-    nameBottle();
-
-    const std::array<const char*, 4> defaultNames{"Spieler 1", "Ulbo", "Wastl", "Borro"};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const float top = 1200.0f + 480.0f * static_cast<float>(i);
-        txt_spieler[i] = new QLineEdit(QString::fromUtf8(defaultNames[i]), this);
-        placeTwips(txt_spieler[i], {3000, top, 1215, 285});
-        // The limit counts whole characters, which setMaxLength cannot: it counts UTF-16 units.
-        txt_spieler[i]->setValidator(new NameValidator(txt_spieler[i]));
-        txt_spieler[i]->setFont(font);
-        txt_spieler[i]->setObjectName(indexed("txt_spieler", i));
-        QPalette p = txt_spieler[i]->palette();
-        p.setColor(QPalette::Base, white);
-        p.setColor(QPalette::Text, Qt::black);
-        txt_spieler[i]->setPalette(p);
-        // A screen reader names the field after its label.
-        lbl_spieler[i]->setBuddy(txt_spieler[i]);
-        txt_spieler[i]->installEventFilter(this);
-    }
+    buildSkillChoice();
+    buildBottleChoice();
+    buildNameFields();
 
     // Hidden until the info is asked for: its picture is decoded then.
-    img_info = new Picture(this, {1800, 840, 7575, 5775});
+    img_info = new Picture(this, menuLayout.info);
     img_info->setObjectName(QStringLiteral("img_info"));
     hideFromScreenReaders(img_info);
 
@@ -291,6 +203,88 @@ void MenuWindow::buildWindowedControls() {
              lbl_menu[entryHelp], lbl_menu[entryInfo], lbl_menu[entryQuit]}) {
         setTabOrder(previous, next);
         previous = next;
+    }
+}
+
+// The two frames, then the difficulty's options over the first.
+void MenuWindow::buildSkillChoice() {
+    const QFont font = verdana(8.25);
+
+    frame_skill = new GroupFrame(QStringLiteral("Schwierigkeitsgrad"), white, this);
+    placeTwips(frame_skill, menuLayout.skillFrame);
+    frame_skill->setObjectName(QStringLiteral("frame_skill"));
+    Frame1 = new GroupFrame(QString::fromUtf8("Getränk"), white, this);
+    placeTwips(Frame1, menuLayout.bottleFrame);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    for (QGroupBox* frame : {frame_skill, Frame1}) {
+        frame->setFont(font);
+        paintWhiteOnWindowColour(frame);
+    }
+
+    skillGroup_ = new QButtonGroup(this);
+    const std::array<const char*, 3> options{"Leicht", "Mittel", "Schwer"};
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        op_skill[i] = new QRadioButton(QString::fromUtf8(options[i]), this);
+        placeTwips(op_skill[i], menuLayout.skills[i]);
+        op_skill[i]->setFont(font);
+        op_skill[i]->setObjectName(indexed("op_skill", i));
+        paintWhiteOnWindowColour(op_skill[i]);
+        skillGroup_->addButton(op_skill[i], static_cast<int>(i));
+        // The options lie over their frame without being in it: read with its caption.
+        op_skill[i]->setAccessibleDescription(frame_skill->title());
+    }
+    // Like one control, the group takes the focus at its selected option only.
+    connect(skillGroup_, &QButtonGroup::buttonToggled, this, [](QAbstractButton* option, bool on) {
+        option->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+    });
+    for (QRadioButton* option : op_skill) {
+        option->setFocusPolicy(Qt::ClickFocus);
+    }
+    op_skill[1]->setChecked(true);
+}
+
+// The arrows over the bottle's frame and the bottle between them.
+void MenuWindow::buildBottleChoice() {
+    const std::array<const char*, 2> arrows{"<", ">"};
+    // A push button keeps the system's colours, not the window's white text.
+    const QPalette system = QApplication::palette("QPushButton");
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        cmd_next[i] =
+            new FlatButton(QString::fromUtf8(arrows[i]),
+                           {system.color(QPalette::Button), system.color(QPalette::ButtonText),
+                            system.color(QPalette::Disabled, QPalette::ButtonText)},
+                           this);
+        placeTwips(cmd_next[i], menuLayout.arrows[i]);
+        cmd_next[i]->setFont(msSansSerif(8.25));
+        cmd_next[i]->setObjectName(indexed("cmd_next", i));
+        cmd_next[i]->setAccessibleDescription(Frame1->title());
+        const auto index = static_cast<std::int16_t>(i);
+        connect(cmd_next[i], &QPushButton::clicked, this,
+                [this, index] { guarded([&] { cmd_next_Click(index); }); });
+    }
+
+    pic_alk = new Picture(this, menuLayout.bottle);
+    pic_alk->setObjectName(QStringLiteral("pic_alk"));
+    nameBottle();
+}
+
+void MenuWindow::buildNameFields() {
+    const QFont font = verdana(8.25);
+    const std::array<const char*, 4> defaultNames{"Spieler 1", "Ulbo", "Wastl", "Borro"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        txt_spieler[i] = new QLineEdit(QString::fromUtf8(defaultNames[i]), this);
+        placeTwips(txt_spieler[i], menuLayout.names[i]);
+        // The limit counts whole characters, which setMaxLength cannot: it counts UTF-16 units.
+        txt_spieler[i]->setValidator(new NameValidator(txt_spieler[i]));
+        txt_spieler[i]->setFont(font);
+        txt_spieler[i]->setObjectName(indexed("txt_spieler", i));
+        QPalette p = txt_spieler[i]->palette();
+        p.setColor(QPalette::Base, white);
+        p.setColor(QPalette::Text, Qt::black);
+        txt_spieler[i]->setPalette(p);
+        // A screen reader names the field after its label.
+        lbl_spieler[i]->setBuddy(txt_spieler[i]);
+        txt_spieler[i]->installEventFilter(this);
     }
 }
 

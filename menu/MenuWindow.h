@@ -87,6 +87,9 @@ private:
     void buildDrawings();
     void buildLabels();
     void buildWindowedControls();
+    void buildSkillChoice();
+    void buildBottleChoice();
+    void buildNameFields();
     void Form_Load();
 
     // The setup controls in the order in which they are hidden and shown.

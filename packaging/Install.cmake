@@ -1,11 +1,6 @@
 # What `cmake --install` puts where, and the packages CPack builds from it (DEB and TGZ).
 include(GNUInstallDirs)
 
-# The game's one identity: the desktop entry's and the metadata's names, the icons' names, the
-# Wayland app id and the X window class. Lower case, under the project's GitHub organisation.
-set(PLUFFERN_APP_ID io.github.pluffern.pluffern)
-target_compile_definitions(pluffern_app PRIVATE PLUFFERN_APP_ID="${PLUFFERN_APP_ID}")
-
 if(UNIX AND NOT APPLE)
     # The game reads gfx/ from its own folder: the program lives in a private folder with gfx/
     # beside it, a relative link to the pictures, which are the same on every architecture. The

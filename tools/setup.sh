@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libfontconfig-dev libgif-dev libjpeg62-turbo-dev
     fonts-arkpandora)
 if [ "${PLUFFERN_TEST_PACKAGES:-0}" = 1 ]; then
-    packages+=(xvfb dbus-daemon strace xdotool imagemagick libxcb1-dev dpkg-dev file
+    packages+=(xvfb dbus-daemon dbus-x11 strace xdotool imagemagick libxcb1-dev dpkg-dev file
         desktop-file-utils appstream clang clang-tidy cppcheck at-spi2-core python3-pyatspi
         openbox wmctrl lintian devscripts appstream-compose weston qt6-wayland
         orca speech-dispatcher speech-dispatcher-audio-plugins python3-dbus

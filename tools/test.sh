@@ -28,18 +28,22 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir "$here/build-sanitize" --output-on-failure -j"$(nproc)"
 
 # ThreadSanitizer over the tests that read pictures on a thread of their own and over whole
-# matches; only those are built. Qt's own reports are suppressed, each with its reason.
+# matches, offscreen and on a real X server with the session and accessibility buses (Qt's X11
+# and D-Bus code loaded); only those are built. The system libraries' reports are suppressed by
+# library, each with its reason.
 cmake -S "$here" -B "$here/build-tsan" -DPLUFFERN_TSAN=ON -DCMAKE_BUILD_TYPE=Debug
 cmake --build "$here/build-tsan" -j"$(nproc)" --target test_pictures_ahead test_whole_match
 TSAN_OPTIONS="halt_on_error=1:suppressions=$here/tools/tsan-suppressions.txt" \
     ctest --test-dir "$here/build-tsan" --output-on-failure \
-    -R '^(test_pictures_ahead|test_pictures_ahead_2x|test_whole_match)$'
+    -R '^(test_pictures_ahead|test_pictures_ahead_2x|test_whole_match|e2e_whole_match_x11)$'
 
 # The picture decoders fuzzed with clang's libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, PLUFFERN_FUZZ_SECONDS (60) per format, seeded from gfx/ and the
-# regression corpus: a crash, a hang, running out of memory or a corrupt picture taken fails.
-# The same mutations each run (PLUFFERN_FUZZ_SEED, 1), so a run fails for the code, not by luck:
-# comparisons are not traced, since the values they see include addresses, which change each run.
+# UndefinedBehaviorSanitizer, with giflib and libjpeg-turbo built the same way from their Debian
+# sources (cached, tools/fuzz-libraries.sh), PLUFFERN_FUZZ_SECONDS (60) per format, seeded from
+# gfx/ and the regression corpus: a crash, a hang, running out of memory or a corrupt picture
+# taken fails. The same mutations each run (PLUFFERN_FUZZ_SEED, 1), so a run fails for the code,
+# not by luck: only comparisons through memcmp, strcmp and the like are traced, whose values
+# repeat; those in the code made two runs from one seed go apart.
 cmake -S "$here/tests/fuzz" -B "$here/build-fuzz" -DCMAKE_CXX_COMPILER=clang++
 cmake --build "$here/build-fuzz" -j"$(nproc)"
 for format in gif jpeg; do
@@ -47,7 +51,7 @@ for format in gif jpeg; do
     mkdir "$fuzz/corpus" "$fuzz/seeds"
     cp "$here"/gfx/*."${format/jpeg/jpg}" "$fuzz/seeds/"
     "$here/build-fuzz/fuzz_$format" -max_total_time="${PLUFFERN_FUZZ_SECONDS:-60}" -timeout=5 \
-        -seed="${PLUFFERN_FUZZ_SEED:-1}" -use_cmp=0 \
+        -seed="${PLUFFERN_FUZZ_SEED:-1}" \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$here/build-fuzz/$format-" \
         "$fuzz/corpus" "$fuzz/seeds" "$here/tests/fuzz/corpus/$format"
     rm -rf "$fuzz"

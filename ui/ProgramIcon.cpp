@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/Pictures.h"
+#include "ui/controls/Pictures.h"
 
 namespace {
 

@@ -10,6 +10,10 @@ class QWidget;
 // drawing. At the usual screen setting one pixel is 15 twips.
 inline constexpr float twipsPerPixel = 15.0f;
 
+// The game's windows, the start screen and the table, are all of this size.
+inline constexpr float windowWidthTwips = 9540.0f;
+inline constexpr float windowHeightTwips = 7410.0f;
+
 int toPixels(float twips);
 
 // Edges are rounded, so rectangles that meet in twips meet in pixels.

@@ -24,6 +24,12 @@ public:
 
 private:
     void playChain(std::int16_t seat);
+    // The rest of a turn after the throw: the Pluffer, the double six, or an announcement and
+    // the next seat's judgement of it. Each gives the opponent that plays next, like zug.
+    std::optional<std::int16_t> pluffer(std::int16_t seat);
+    std::optional<std::int16_t> doubleSix(std::int16_t seat);
+    std::optional<std::int16_t> announce(std::int16_t seat);
+    std::optional<std::int16_t> judged(std::int16_t seat);
     // Play passes to the seat; for the human that means beginning a round with "würfeln".
     std::optional<std::int16_t> passTo(std::int16_t seat);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/rules/Lines.h"
 #include "game/rules/OpponentTurns.h"
 #include "game/rules/Runde.h"
 #include "game/rules/Seats.h"
@@ -21,11 +22,11 @@ void Mensch::cmd_wuerfeln_Click() {
     tisch.setControlEnabled(Control::cmd_wuerfeln, false);
 
     if (r.erster_wurf) {
-        tisch.sprechen("Hallo " + isolatedName(r.vari().spieler_name.at(seatHuman)) + "! Fag an!",
+        tisch.sprechen(lines::greeting(isolatedName(r.vari().spieler_name.at(seatHuman))),
                        bubbleMiddle, 1500);
         r.erster_wurf = false;
     }
-    tisch.becher_schieben(placesOf(seatHuman).cupLeft, placesOf(seatHuman).cupTop);
+    tisch.becher_schieben(seatHuman);
     tisch.becher_schuetteln();
     const std::int16_t rank = r.rollDice();
     tisch.wuerfel_zeigen(r.wuerfel1, r.wuerfel2);
@@ -39,9 +40,9 @@ void Mensch::cmd_wuerfeln_Click() {
         tisch.setControlEnabled(Control::cmd_wuerfeln, false);
     }
     if (r.wurf == rankPluffer) {
-        tisch.sprechen("Oh nein! Pluffer! Wir müssen alle einen trinken!", bubbleRight, 1500);
-        tisch.sprechen("Prost!", bubbleMiddle, 300);
-        tisch.sprechen("Prost!", bubbleLeft, 300);
+        tisch.sprechen(lines::plufferLament, bubbleRight, 1500);
+        tisch.sprechen(lines::prost, bubbleMiddle, 300);
+        tisch.sprechen(lines::prost, bubbleLeft, 300);
         for (std::int16_t drinker = seatLeft; drinker <= seatRight; ++drinker) {
             if (r.strafe_trinken(drinker)) {
                 return;
@@ -51,7 +52,7 @@ void Mensch::cmd_wuerfeln_Click() {
         return;
     }
     if (r.wurf == rankDoubleSix) {
-        tisch.sprechen("66!! Au man du Glücksschwein!", bubbleRight, 1500);
+        tisch.sprechen(lines::doubleSixForTheHuman, bubbleRight, 1500);
         if (r.strafe_trinken(seatRight)) {
             return;
         }
@@ -71,7 +72,7 @@ void Mensch::cmd_sag_Click() {
     tisch.setControlEnabled(Control::cmd_sag, false);
 
     if (r.ansage <= r.vorgabe) {
-        tisch.sprechen("hey! Du hast nicht mehr als dein Vorgänger!", bubbleLeft, 1500);
+        tisch.sprechen(lines::notMoreThanBefore, bubbleLeft, 1500);
         if (r.strafe_trinken(seatHuman)) {
             return;
         }
@@ -87,18 +88,16 @@ void Mensch::cmd_sag_Click() {
         return;
     }
 
-    tisch.sprechen("Hey! Mal langsag... Deck mal auf...", bubbleLeft, 1500);
+    tisch.sprechen(lines::doubtTheHuman, bubbleLeft, 1500);
     if (r.wurf >= r.ansage) {
-        tisch.sprechen("Mist! Alles klar!", bubbleLeft, 1000);
+        tisch.sprechen(lines::humanWasRight, bubbleLeft, 1000);
         if (r.strafe_trinken(seatLeft)) {
             return;
         }
         gegner_.zug_links();
         return;
     }
-    tisch.sprechen("Wusst ich es doch! Du hast nur " + r.rankName(r.wurf) +
-                       ", dass sind weniger als " + r.rankName(r.ansage) + "!",
-                   bubbleLeft, 2000);
+    tisch.sprechen(lines::humanExposed(r.rankName(r.wurf), r.rankName(r.ansage)), bubbleLeft, 2000);
     if (r.strafe_trinken(seatHuman)) {
         return;
     }
@@ -112,14 +111,14 @@ void Mensch::cmd_sehen_Click() {
     tisch.setControlEnabled(Control::cmd_sehen, false);
 
     if (r.ansage == r.wurf) {
-        tisch.sprechen("Ich hatte recht!", bubbleRight, 1000);
+        tisch.sprechen(lines::rightWasTrue, bubbleRight, 1000);
         if (r.strafe_trinken(seatHuman)) {
             return;
         }
         tisch.setControlEnabled(Control::cmd_wuerfeln, true);
         return;
     }
-    tisch.sprechen("Ich hatte nur " + r.rankName(r.wurf), bubbleRight, 1500);
+    tisch.sprechen(lines::rightExposed(r.rankName(r.wurf)), bubbleRight, 1500);
     if (r.strafe_trinken(seatRight)) {
         return;
     }

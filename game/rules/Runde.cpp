@@ -1,5 +1,6 @@
 #include "game/rules/Runde.h"
 
+#include "game/rules/Lines.h"
 #include "game/rules/Seats.h"
 #include "game/rules/Tisch.h"
 #include "model/GlobaleVari.h"
@@ -30,14 +31,15 @@ bool Runde::strafe_trinken(std::int16_t seat) {
 
     const std::int16_t sober = int16(100 - vari_.trinkfest.at(static_cast<std::size_t>(seat)));
     const std::int16_t sip = int16(static_cast<long long>(sober) * vari_.schluck);
-    const float length = tisch_.gaugeLength(seat) + static_cast<float>(sip);
-    tisch_.setGaugeLength(seat, length);
-    if (length < gaugeLimit) {
+    float& level = pegel_.at(static_cast<std::size_t>(seat));
+    level += static_cast<float>(sip);
+    tisch_.pegel_zeigen(seat, level);
+    if (level < pegelLimit) {
         return false;
     }
 
     tisch_.sprechen(
-        "Du hast verloren " + isolatedName(vari_.spieler_name.at(static_cast<std::size_t>(seat))),
+        lines::defeat(isolatedName(vari_.spieler_name.at(static_cast<std::size_t>(seat)))),
         defeatBubble(seat), 2000);
     tisch_.endMatch();
     return true;

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "game/rules/Seats.h"
 #include "model/Dice.h"
 
 struct GlobaleVari;
 class RandomSource;
 class Tisch;
 
-// A gauge whose fill reaches this length in twips has lost the match.
-inline constexpr float gaugeLimit = 2500.0f;
+// A seat's drink level: where it starts a match, grown by every penalty drink's sip. A seat
+// whose level reaches the limit has lost the match; the last sip may carry it past.
+inline constexpr std::array<float, seatCount> startPegel{100.0f, 105.0f, 105.0f, 100.0f};
+inline constexpr float pegelLimit = 2500.0f;
 
 // The state of a round on the table, which every turn reads and writes.
 struct RoundState {
@@ -22,8 +26,8 @@ struct RoundState {
     std::int16_t wuerfel2 = 0;
 };
 
-// A round on the table: its state, and the routines every turn shares, the throw and the
-// penalty drink.
+// A match on the table: the round's state, each seat's drink level, and the routines every turn
+// shares, the throw and the penalty drink.
 class Runde : public RoundState {
 public:
     Runde(Tisch& tisch, GlobaleVari& vari, RandomSource& random);
@@ -42,8 +46,11 @@ public:
     // The display name of a rank.
     const std::string& rankName(std::int16_t rank) const;
 
+    float pegel(std::int16_t seat) const { return pegel_.at(static_cast<std::size_t>(seat)); }
+
 private:
     Tisch& tisch_;
     GlobaleVari& vari_;
     RandomSource& random_;
+    std::array<float, seatCount> pegel_ = startPegel;
 };

@@ -1,10 +1,10 @@
 #include "game/speech/Sprecher.h"
 
-#include "game/speech/Waiter.h"
+#include "game/clock/Waiter.h"
 #include "model/IsolatedName.h"
-#include "ui/Label.h"
-#include "ui/Picture.h"
-#include "ui/ScreenReader.h"
+#include "ui/accessibility/ScreenReader.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Picture.h"
 
 Sprecher::Sprecher(const std::array<Picture*, 3>& bubbles, BubbleReader readBubble, Label& text,
                    const std::array<const Label*, 3>& speakers, Waiter& waiter)

@@ -1,10 +1,10 @@
 #include "game/table/Becher.h"
 
-#include "game/speech/Waiter.h"
+#include "game/clock/Waiter.h"
 #include "game/table/Motion.h"
-#include "ui/Picture.h"
-#include "ui/Pictures.h"
-#include "ui/ScreenReader.h"
+#include "ui/accessibility/ScreenReader.h"
+#include "ui/controls/Picture.h"
+#include "ui/controls/Pictures.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <QPen>
 
-#include "ui/FocusMark.h"
-#include "ui/ScreenReader.h"
+#include "ui/accessibility/ScreenReader.h"
+#include "ui/controls/FocusMark.h"
 
 ClaimList::ClaimList(const QColor& focusMark, QWidget* parent)
     : QComboBox(parent), focusMark_(focusMark) {

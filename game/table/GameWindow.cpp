@@ -9,28 +9,29 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/clock/Waiter.h"
+#include "game/rules/Runde.h"
 #include "game/rules/Seats.h"
 #include "game/speech/Sprecher.h"
-#include "game/speech/Waiter.h"
 #include "game/table/Becher.h"
 #include "game/table/ClaimList.h"
+#include "game/table/TableLayout.h"
 #include "game/table/TrinkAnimation.h"
 #include "model/Dice.h"
 #include "model/GlobaleVari.h"
 #include "model/IsolatedName.h"
-#include "model/MatchSettings.h"
 #include "ui/ErrorGuard.h"
-#include "ui/FlatButton.h"
-#include "ui/FocusMark.h"
 #include "ui/Fonts.h"
-#include "ui/Gauge.h"
 #include "ui/HeldKeys.h"
-#include "ui/Label.h"
-#include "ui/Picture.h"
-#include "ui/Pictures.h"
-#include "ui/ScreenReader.h"
-#include "ui/Shape.h"
 #include "ui/Twips.h"
+#include "ui/accessibility/ScreenReader.h"
+#include "ui/controls/FlatButton.h"
+#include "ui/controls/FocusMark.h"
+#include "ui/controls/Gauge.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Picture.h"
+#include "ui/controls/Pictures.h"
+#include "ui/controls/Shape.h"
 
 namespace {
 
@@ -38,30 +39,23 @@ const QColor nameColour(224, 224, 224);
 const QColor buttonColour(224, 224, 238);
 const QColor disabledCaption(96, 96, 110);  // greyed, yet as readable as small print must be
 const QColor disabledListText(128, 128, 128);
-const QColor gaugeFrame(192, 192, 255);
+const QColor gaugeFrameColour(192, 192, 255);
 const QColor focusMark(255, 255, 128);
-const QColor gaugeFill(255, 0, 0);
+const QColor gaugeFillColour(255, 0, 0);
 
-// Seats 0 and 2 fill in width, seats 1 and 3 in height.
 Gauge::Axis fillAxis(std::int16_t seat) {
-    return seat == seatHuman || seat == seatMiddle ? Gauge::Axis::width : Gauge::Axis::height;
+    return fillsInWidth(seat) ? Gauge::Axis::width : Gauge::Axis::height;
 }
 
 }  // namespace
 
-GameWindow::GameWindow(GlobaleVari& vari, RandomSource& random, std::unique_ptr<Waiter> waiter,
-                       QWidget* parent)
-    : QWidget(parent),
-      vari_(vari),
-      waiter_(std::move(waiter)),
-      runde_(*this, vari, random),
-      gegner_(runde_),
-      mensch_(runde_, gegner_) {
+GameWindow::GameWindow(GlobaleVari& vari, std::unique_ptr<Waiter> waiter, QWidget* parent)
+    : QWidget(parent), vari_(vari), waiter_(std::move(waiter)) {
     useGameReadings();
     setWindowTitle(QStringLiteral("Pluffern"));
     // The table is designed left to right; a right-to-left locale must not mirror it.
     setLayoutDirection(Qt::LeftToRight);
-    setFixedSize(toPixels(9540.0f), toPixels(7410.0f));
+    setFixedSize(toPixels(windowWidthTwips), toPixels(windowHeightTwips));
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);
@@ -83,11 +77,10 @@ GameWindow::GameWindow(GlobaleVari& vari, RandomSource& random, std::unique_ptr<
         *img_kurz, *becher_, std::array<Picture*, 3>{img_left, img_middle, img_right}, *waiter_);
 
     connect(cmd_wuerfeln, &QPushButton::clicked, this,
-            [this] { handle([this] { mensch_.cmd_wuerfeln_Click(); }); });
-    connect(cmd_sag, &QPushButton::clicked, this,
-            [this] { handle([this] { mensch_.cmd_sag_Click(); }); });
+            [this] { handle([this] { emit wuerfelnChosen(); }); });
+    connect(cmd_sag, &QPushButton::clicked, this, [this] { handle([this] { emit sagChosen(); }); });
     connect(cmd_sehen, &QPushButton::clicked, this,
-            [this] { handle([this] { mensch_.cmd_sehen_Click(); }); });
+            [this] { handle([this] { emit sehenChosen(); }); });
 
     Form_Load();
 }
@@ -96,15 +89,34 @@ GameWindow::~GameWindow() = default;
 
 // Created from back to front: a later sibling lies over an earlier one.
 void GameWindow::buildControls() {
-    img_left = new Picture(this, {0, 0, 2970, 7200});
-    Pictures::showBuiltIn(*img_left, QStringLiteral("table_left.png"));
-    img_middle = new Picture(this, {2880, 0, 3840, 7200});
-    Pictures::showBuiltIn(*img_middle, QStringLiteral("table_middle.png"));
-    img_right = new Picture(this, {6720, 0, 2790, 7200});
-    Pictures::showBuiltIn(*img_right, QStringLiteral("table_right.png"));
-    img_becher = new Picture(this, {8760, 6480, 750, 840});
-    Pictures::showBuiltIn(*img_becher, QStringLiteral("cup.png"));
+    buildScene();
+    buildSeats();
+    buildPictures();
+    buildClaimList();
+    buildButtons();
 
+    nameControls();
+    nameForScreenReaders();
+
+    setTabOrder(list_w, cmd_wuerfeln);
+    setTabOrder(cmd_wuerfeln, cmd_sehen);
+    setTabOrder(cmd_sehen, cmd_sag);
+}
+
+void GameWindow::buildScene() {
+    const TableLayout& layout = tableLayout;
+    img_left = new Picture(this, layout.scene[0]);
+    Pictures::showBuiltIn(*img_left, QStringLiteral("table_left.png"));
+    img_middle = new Picture(this, layout.scene[1]);
+    Pictures::showBuiltIn(*img_middle, QStringLiteral("table_middle.png"));
+    img_right = new Picture(this, layout.scene[2]);
+    Pictures::showBuiltIn(*img_right, QStringLiteral("table_right.png"));
+    img_becher = new Picture(this, layout.cup);
+    Pictures::showBuiltIn(*img_becher, QStringLiteral("cup.png"));
+}
+
+// The names and the gauges; the claims stand in front of the pictures.
+void GameWindow::buildSeats() {
     const QFont smallFont = verdana(8.25);
     for (std::int16_t seat = 0; seat < seatCount; ++seat) {
         Label*& name = lbl_playername.at(static_cast<std::size_t>(seat));
@@ -115,19 +127,24 @@ void GameWindow::buildControls() {
     lbl_playername[seatRight]->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
     for (std::int16_t seat = 0; seat < seatCount; ++seat) {
-        shp_voll.at(static_cast<std::size_t>(seat)) = new Gauge(
-            this, placesOf(seat).gaugeFill, fillAxis(seat), gaugeLimit, gaugeFill, gaugeFrame);
+        shp_voll.at(static_cast<std::size_t>(seat)) =
+            new Gauge(this, gaugeFill(seat, startPegel.at(static_cast<std::size_t>(seat))),
+                      fillAxis(seat), pegelLimit, gaugeFillColour, gaugeFrameColour);
     }
     // The frames lie over the gauges, in the order they were drawn.
     for (std::int16_t seat : {seatLeft, seatRight, seatMiddle, seatHuman}) {
         shp_rand.at(static_cast<std::size_t>(seat)) =
-            new Shape(this, placesOf(seat).gaugeFrame, std::nullopt, gaugeFrame);
+            new Shape(this, placesOf(seat).gaugeFrame, std::nullopt, gaugeFrameColour);
     }
+}
 
-    img_kurz = new Picture(this, {4680, 3720, 270, 450});
-    img_pils = new Picture(this, {3000, 2280, 4050, 4080});
-    img_w1 = new Picture(this, {3600, 3240, 1125, 1125});
-    img_w2 = new Picture(this, {5040, 4320, 1125, 1125});
+// The glass, the dice view, the claims and the speech bubbles.
+void GameWindow::buildPictures() {
+    const TableLayout& layout = tableLayout;
+    img_kurz = new Picture(this, layout.glass);
+    img_pils = new Picture(this, layout.coaster);
+    img_w1 = new Picture(this, layout.dice[0]);
+    img_w2 = new Picture(this, layout.dice[1]);
     for (Picture* view : {img_pils, img_w1, img_w2}) {
         view->hide();
     }
@@ -142,19 +159,21 @@ void GameWindow::buildControls() {
 
     for (Picture*& bubble : img_speakl) {
         // Its picture is read when it is shown.
-        bubble = new Picture(this, {960, 120, 7980, 2160});
+        bubble = new Picture(this, layout.bubble);
         bubble->hide();
     }
-    lbl_speak = new Label(this, {1680, 360, 6495, 975});
+    lbl_speak = new Label(this, layout.speech);
     lbl_speak->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lbl_speak->setFont(verdana(9.75, true));
     lbl_speak->setTextColor(nameColour);
     lbl_speak->hide();
+}
 
+void GameWindow::buildClaimList() {
     list_w = new ClaimList(focusMark, this);
-    placeTwips(list_w, {120, 6960, 2415, 315});
+    placeTwips(list_w, tableLayout.claimList);
     list_w->setEditable(false);
-    list_w->setFont(smallFont);
+    list_w->setFont(verdana(8.25));
     QPalette listColours = list_w->palette();
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window}) {
         listColours.setColor(role, Qt::black);
@@ -171,27 +190,23 @@ void GameWindow::buildControls() {
         list_w->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
     list_w->setEnabled(false);
+}
 
-    const std::array<std::pair<QPushButton**, std::pair<float, const char*>>, 3> buttons{{
-        {&cmd_wuerfeln, {3720, "würfeln"}},
-        {&cmd_sehen, {4800, "sehen"}},
-        {&cmd_sag, {2640, "aussagen"}},
+void GameWindow::buildButtons() {
+    const std::array<std::pair<QPushButton**, const char*>, 3> buttons{{
+        {&cmd_wuerfeln, "würfeln"},
+        {&cmd_sehen, "sehen"},
+        {&cmd_sag, "aussagen"},
     }};
-    for (const auto& [button, design] : buttons) {
-        *button = new FlatButton(QString::fromUtf8(design.second),
-                                 {buttonColour, QColor(Qt::black), disabledCaption}, this);
-        placeTwips(*button, {design.first, 6960, 975, 375});
-        (*button)->setFont(smallFont);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        QPushButton*& button = *buttons[i].first;
+        button = new FlatButton(QString::fromUtf8(buttons[i].second),
+                                {buttonColour, QColor(Qt::black), disabledCaption}, this);
+        placeTwips(button, tableLayout.buttons[i]);
+        button->setFont(verdana(8.25));
     }
     cmd_sehen->setEnabled(false);
     cmd_sag->setEnabled(false);
-
-    nameControls();
-    nameForScreenReaders();
-
-    setTabOrder(list_w, cmd_wuerfeln);
-    setTabOrder(cmd_wuerfeln, cmd_sehen);
-    setTabOrder(cmd_sehen, cmd_sag);
 }
 
 // Names for finding and reading the controls, e.g. in an event log.
@@ -236,7 +251,6 @@ void GameWindow::nameForScreenReaders() {
 
 void GameWindow::Form_Load() {
     list_w->setCurrentIndex(0);
-    runde_.erster_wurf = true;
     for (std::size_t seat = 0; seat < lbl_playername.size(); ++seat) {
         // Shown apart from the text around it; read as it is.
         lbl_playername[seat]->setCaption(
@@ -246,8 +260,6 @@ void GameWindow::Form_Load() {
         shp_voll[seat]->setAccessibleName(QStringLiteral("Pegel: ") + name);
         lbl_aussage[seat]->setAccessibleDescription(QStringLiteral("Ansage: ") + name);
     }
-    fillRankNames(vari_);
-    runde_.vorgabe = noClaim;
     Pictures::show(*img_kurz, QStringLiteral("g%1.gif").arg(vari_.flasche));
 }
 
@@ -259,7 +271,7 @@ void GameWindow::handle(const std::function<void()>& work) {
         return;
     }
     if (closed_) {
-        deleteLater();
+        emit finished();
     } else {
         focusUsableControl();
     }
@@ -298,27 +310,24 @@ void GameWindow::closeEvent(QCloseEvent* event) {
     // A wait that is running returns now and nothing of its sequence runs after it.
     waiter_->abandon();
     if (runningHandlers_ == 0) {
-        deleteLater();
+        emit finished();
     }
 }
 
-void GameWindow::sprechen(const std::string& text, std::int16_t bubble, std::int32_t ms) {
+void GameWindow::sprechen(std::string_view text, std::int16_t bubble, std::int32_t ms) {
     focusCupWhileNothingIsUsable();
-    sprecher_->sprechen(QString::fromStdString(text), bubble, ms);
+    sprecher_->sprechen(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), bubble,
+                        ms);
 }
 
-void GameWindow::becher_schieben(std::int16_t ziel_links, std::int16_t ziel_oben) {
+void GameWindow::becher_schieben(std::int16_t seat) {
     // The cup is named after the one whose throw it holds, as a sighted player sees it at
     // their place.
-    for (std::int16_t seat = 0; seat < seatCount; ++seat) {
-        if (placesOf(seat).cupLeft == ziel_links && placesOf(seat).cupTop == ziel_oben) {
-            img_becher->setAccessibleName(
-                QString::fromUtf8("Würfelbecher: ") +
-                lbl_playername.at(static_cast<std::size_t>(seat))->accessibleName());
-        }
-    }
+    img_becher->setAccessibleName(
+        QString::fromUtf8("Würfelbecher: ") +
+        lbl_playername.at(static_cast<std::size_t>(seat))->accessibleName());
     focusCupWhileNothingIsUsable();
-    becher_->becher_schieben(ziel_links, ziel_oben);
+    becher_->becher_schieben(placesOf(seat).cupLeft, placesOf(seat).cupTop);
 }
 
 void GameWindow::becher_schuetteln() {
@@ -342,10 +351,10 @@ float GameWindow::gaugeLength(std::int16_t seat) const {
     return shp_voll.at(static_cast<std::size_t>(seat))->length();
 }
 
-void GameWindow::setGaugeLength(std::int16_t seat, float length) {
+void GameWindow::pegel_zeigen(std::int16_t seat, float pegel) {
     const auto i = static_cast<std::size_t>(seat);
     Gauge& gauge = *shp_voll.at(i);
-    gauge.setLength(length);
+    gauge.setLength(pegel);
     // Whose gauge grew is told by the name beside it.
     const QString name = lbl_playername.at(i)->accessibleName();
     const QString fill =

@@ -5,9 +5,6 @@
 #include <functional>
 #include <memory>
 
-#include "game/rules/Gegner.h"
-#include "game/rules/Mensch.h"
-#include "game/rules/Runde.h"
 #include "game/rules/Seats.h"
 #include "game/rules/Tisch.h"
 
@@ -17,7 +14,6 @@ class Becher;
 class Gauge;
 class Label;
 class Picture;
-class RandomSource;
 class Shape;
 class Sprecher;
 class TrinkAnimation;
@@ -47,31 +43,27 @@ struct GameControls {
     Picture* img_left = nullptr;
 };
 
-// The game table on which one match is played. Create it with new: once closed it deletes
-// itself, as soon as no handler of its own is running. Its controls are its own, held as a
-// private base; others read them through controls().
+// The game table on which one match is played: it shows what the rules tell it and tells when
+// the human's buttons are pressed. Its owner deletes it once it has finished. Its controls are
+// its own, held as a private base; others read them through controls().
 class GameWindow : public QWidget, public Tisch, private GameControls {
     Q_OBJECT
 
 public:
-    GameWindow(GlobaleVari& vari, RandomSource& random, std::unique_ptr<Waiter> waiter,
-               QWidget* parent = nullptr);
+    GameWindow(GlobaleVari& vari, std::unique_ptr<Waiter> waiter, QWidget* parent = nullptr);
     ~GameWindow() override;
 
-    Runde& runde() { return runde_; }
-
-    // Runs one event handler's work under the error guard. The table is deleted only once no
-    // handler of its own is running any more, however it was closed.
+    // Runs one event handler's work under the error guard. Once the table is closed, the last
+    // handler of its own to return tells that it has finished.
     void handle(const std::function<void()>& work);
 
-    void sprechen(const std::string& text, std::int16_t bubble, std::int32_t ms) override;
-    void becher_schieben(std::int16_t ziel_links, std::int16_t ziel_oben) override;
+    void sprechen(std::string_view text, std::int16_t bubble, std::int32_t ms) override;
+    void becher_schieben(std::int16_t seat) override;
     void becher_schuetteln() override;
     void wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) override;
     void wuerfel_verstecken() override;
     void trink_animation(std::int16_t seat) override;
-    float gaugeLength(std::int16_t seat) const override;
-    void setGaugeLength(std::int16_t seat, float length) override;
+    void pegel_zeigen(std::int16_t seat, float pegel) override;
     void endMatch() override;
     void setClaimText(std::int16_t seat, const std::string& text) override;
     void setControlEnabled(Control which, bool enabled) override;
@@ -83,10 +75,19 @@ public:
 
     // What the window shows, for reading (tests, probes); the window alone changes it.
     const GameControls& controls() const { return *this; }
+    // The length of a seat's gauge fill in twips: its width for seats 0 and 2, its height for
+    // seats 1 and 3.
+    float gaugeLength(std::int16_t seat) const;
 
 signals:
+    // The human's buttons, each pressed within one of the table's handlers.
+    void wuerfelnChosen();
+    void sagChosen();
+    void sehenChosen();
     // The match is lost: a fresh start screen must come up before the table closes.
     void matchLost();
+    // The table is closed and none of its handlers runs any more: its owner may delete it.
+    void finished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -95,6 +96,11 @@ protected:
 
 private:
     void buildControls();
+    void buildScene();
+    void buildSeats();
+    void buildPictures();
+    void buildClaimList();
+    void buildButtons();
     void nameControls();
     void nameForScreenReaders();
     void Form_Load();
@@ -107,9 +113,6 @@ private:
 
     GlobaleVari& vari_;
     std::unique_ptr<Waiter> waiter_;
-    Runde runde_;
-    Gegner gegner_;
-    Mensch mensch_;
     std::unique_ptr<Sprecher> sprecher_;
     std::unique_ptr<Becher> becher_;
     std::unique_ptr<TrinkAnimation> trinkAnimation_;

@@ -1,9 +1,9 @@
 #include "game/table/Motion.h"
 
-#include "game/speech/Waiter.h"
+#include "game/clock/Waiter.h"
 #include "model/Dice.h"
 #include "model/Int16.h"
-#include "ui/Picture.h"
+#include "ui/controls/Picture.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include "game/table/TrinkAnimation.h"
 
+#include "game/clock/Waiter.h"
 #include "game/rules/Seats.h"
-#include "game/speech/Waiter.h"
 #include "game/table/Becher.h"
 #include "game/table/Motion.h"
-#include "ui/Picture.h"
-#include "ui/Pictures.h"
+#include "game/table/TableLayout.h"
+#include "ui/controls/Picture.h"
+#include "ui/controls/Pictures.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <random>
 
 #include "menu/MenuEntry.h"
+#include "simulation/RandomPlayer.h"
 #include "support/FatalErrors.h"
 #include "support/MatchRun.h"
-#include "support/RandomPlayer.h"
 #include "support/TableSnapshot.h"
-#include "ui/PictureSource.h"
+#include "ui/pictures/PictureSource.h"
 
 namespace {
 

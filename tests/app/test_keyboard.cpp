@@ -16,14 +16,14 @@
 #include "menu/MenuEntry.h"
 #include "model/Dice.h"
 #include "model/GlobaleVari.h"
+#include "simulation/VirtualTime.h"
 #include "support/MainLoop.h"
 #include "support/NoWaiter.h"
 #include "support/ScriptedRandom.h"
-#include "support/VirtualTime.h"
 #include "support/Windows.h"
-#include "ui/Label.h"
-#include "ui/Picture.h"
-#include "ui/Shape.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Picture.h"
+#include "ui/controls/Shape.h"
 
 namespace {
 
@@ -364,8 +364,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), table->controls().cmd_wuerfeln);
 
         press(table, Qt::Key_Space);
-        QCOMPARE(table->runde().wuerfel1, 6);
-        QCOMPARE(table->runde().wuerfel2, 4);
+        QCOMPARE(navigator.match()->runde().wuerfel1, 6);
+        QCOMPARE(navigator.match()->runde().wuerfel2, 4);
         QCOMPARE(enabledControls(*table), QStringLiteral("list_w cmd_sag"));
         QCOMPARE(QApplication::focusWidget(), table->controls().list_w);
         QCOMPARE(table->controls().list_w->currentIndex(), rankOf(64));
@@ -576,7 +576,7 @@ private slots:
         GameWindow* table = navigator.game();
         QVERIFY(table);
         QCOMPARE(shownTables(), 1);
-        QVERIFY(table->runde().erster_wurf);
+        QVERIFY(navigator.match()->runde().erster_wurf);
         QCOMPARE(enabledControls(*table), QStringLiteral("cmd_wuerfeln"));
     }
 
@@ -603,7 +603,7 @@ private slots:
             QTest::simulateEvent(table->windowHandle(), true, key, {}, text, true);
         }
         QTest::simulateEvent(table->windowHandle(), false, key, {}, text, false);
-        QVERIFY(table->runde().erster_wurf);
+        QVERIFY(navigator.match()->runde().erster_wurf);
         QCOMPARE(enabledControls(*table), QStringLiteral("cmd_wuerfeln"));
     }
 
@@ -644,10 +644,10 @@ private slots:
         QVERIFY(table);
         QCOMPARE(shownTables(), 1);
         if (where == QLatin1String("name")) {
-            QVERIFY(table->runde().erster_wurf);
+            QVERIFY(navigator.match()->runde().erster_wurf);
             QCOMPARE(enabledControls(*table), QStringLiteral("cmd_wuerfeln"));
         } else {
-            QCOMPARE(table->runde().wuerfel1, 6);
+            QCOMPARE(navigator.match()->runde().wuerfel1, 6);
             QCOMPARE(enabledControls(*table), QStringLiteral("list_w cmd_sag"));
             QVERIFY(!table->controls().list_w->view()->isVisible());
         }

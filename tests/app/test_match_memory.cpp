@@ -8,10 +8,10 @@
 #include "game/table/GameWindow.h"
 #include "menu/MenuWindow.h"
 #include "model/GlobaleVari.h"
-#include "support/RandomPlayer.h"
-#include "support/VirtualTime.h"
+#include "simulation/RandomPlayer.h"
+#include "simulation/VirtualTime.h"
 #include "support/Windows.h"
-#include "ui/Pictures.h"
+#include "ui/controls/Pictures.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PLUFFERN_OWN_ALLOCATOR 1

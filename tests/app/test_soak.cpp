@@ -134,7 +134,7 @@ struct SoakMatch {
             if (shown || !table || !table->isVisible()) {
                 return;
             }
-            watch.duringPlay(*table);
+            watch.duringPlay(*table, run.navigator->match()->runde());
             if (player.chance(0.05)) {
                 // A click or key while the table waits.
                 player.poke(*table);
@@ -225,7 +225,7 @@ struct SoakMatch {
                 }
                 check();
                 if (table->isVisible()) {
-                    watch.humanCanAct(*table);
+                    watch.humanCanAct(*table, run.navigator->match()->runde());
                 }
             }
         };

@@ -13,12 +13,12 @@
 #include "model/Dice.h"
 #include "model/GlobaleVari.h"
 #include "model/RandomSource.h"
-#include "support/RandomPlayer.h"
-#include "support/VirtualTime.h"
+#include "simulation/RandomPlayer.h"
+#include "simulation/VirtualTime.h"
 #include "support/Watch.h"
 #include "support/Windows.h"
-#include "ui/Label.h"
-#include "ui/Picture.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Picture.h"
 
 class WholeMatchTest : public QObject {
     Q_OBJECT
@@ -52,7 +52,7 @@ private slots:
             auto time = std::make_unique<VirtualTime>();
             time->setObserver([&](std::int64_t, std::int32_t) {
                 if (table) {
-                    watch.duringPlay(*table);
+                    watch.duringPlay(*table, navigator.match()->runde());
                 }
             });
             return time;
@@ -77,7 +77,7 @@ private slots:
         int announced = 0;
         QPointer<GameWindow> alive(table);
         while (alive && alive->isVisible() && clicks < 100000) {
-            watch.humanCanAct(*table);
+            watch.humanCanAct(*table, navigator.match()->runde());
             QVERIFY2(watch.broken.isEmpty(), qPrintable(watch.broken));
             ++clicks;
             const Control clicked = clickAtRandom(*table, human);

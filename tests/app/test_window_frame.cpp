@@ -2,7 +2,7 @@
 
 #include "app/Navigator.h"
 #include "model/GlobaleVari.h"
-#include "support/VirtualTime.h"
+#include "simulation/VirtualTime.h"
 #include "support/Windows.h"
 
 // Both windows have one size. Whatever a window manager or a frame's button asks for, neither

@@ -10,8 +10,8 @@
 
 #include "app/Navigator.h"
 #include "model/GlobaleVari.h"
-#include "support/RandomPlayer.h"
-#include "support/VirtualTime.h"
+#include "simulation/RandomPlayer.h"
+#include "simulation/VirtualTime.h"
 #include "support/Windows.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/GifDecoder.h"
+#include "ui/pictures/GifDecoder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "ui/JpegDecoder.h"
+#include "ui/pictures/JpegDecoder.h"
 
 namespace {
 

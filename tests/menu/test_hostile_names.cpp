@@ -231,8 +231,8 @@ private slots:
         table.random.push(drawForFace(5));
         table.random.push(drawForFace(3));
         table->controls().cmd_wuerfeln->click();
-        table->setGaugeLength(0, 2499);
-        table->handle([&] { table->runde().strafe_trinken(0); });
+        table.drinkUpToTheLast(0);
+        table->handle([&] { table.runde().strafe_trinken(0); });
         const QStringList expected{"Hallo " + shown + "! Fag an!", "Du hast verloren " + shown};
         QCOMPARE(lines, expected);
         QCOMPARE(broken, QStringList());

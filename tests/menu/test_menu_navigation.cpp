@@ -9,7 +9,7 @@
 
 #include "app/Application.h"
 #include "app/Navigator.h"
-#include "game/speech/Waiter.h"
+#include "game/clock/Waiter.h"
 #include "menu/HelpLabel.h"
 #include "menu/MenuEntry.h"
 #include "model/GlobaleVari.h"
@@ -19,10 +19,10 @@
 #include "support/ScriptedRandom.h"
 #include "support/Windows.h"
 #include "ui/Fonts.h"
-#include "ui/Label.h"
-#include "ui/Picture.h"
 #include "ui/ProgramIcon.h"
-#include "ui/Shape.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Picture.h"
+#include "ui/controls/Shape.h"
 
 namespace {
 

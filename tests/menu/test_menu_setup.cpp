@@ -7,15 +7,15 @@
 #include <QTemporaryDir>
 
 #include "app/Navigator.h"
-#include "game/speech/Waiter.h"
+#include "game/clock/Waiter.h"
 #include "menu/MenuEntry.h"
 #include "model/GlobaleVari.h"
 #include "support/FatalErrors.h"
 #include "support/NoWaiter.h"
 #include "support/ScriptedRandom.h"
 #include "ui/ErrorGuard.h"
-#include "ui/Picture.h"
-#include "ui/PictureSource.h"
+#include "ui/controls/Picture.h"
+#include "ui/pictures/PictureSource.h"
 
 namespace {
 

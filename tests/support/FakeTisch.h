@@ -9,14 +9,12 @@
 #include "model/RandomSource.h"
 
 // A table that shows nothing and writes down every call, one line each, in order:
-//   say <bubble> <ms> <text>     cup <left> <top>     shake     show <die1> <die2>     hide
-//   drink <seat>     gauge <seat> <length>     defeat     label <seat> <text>
+//   say <bubble> <ms> <text>     cup <seat>     shake     show <die1> <die2>     hide
+//   drink <seat>     level <seat> <level>     defeat     label <seat> <text>
 //   enable <control>     disable <control>     select <rank>
-// The gauges start at the table's lengths, so the real penalty drink runs on it.
 class FakeTisch final : public Tisch {
 public:
     QStringList log;
-    std::array<float, 4> gauges{100.0f, 105.0f, 105.0f, 100.0f};
     std::array<std::string, 4> labels{};
     std::int16_t selected = 0;  // the claim list's entry
     bool lost = false;
@@ -69,12 +67,13 @@ public:
         return result;
     }
 
-    void sprechen(const std::string& text, std::int16_t bubble, std::int32_t ms) override {
-        log << QStringLiteral("say %1 %2 %3").arg(bubble).arg(ms).arg(QString::fromStdString(text));
+    void sprechen(std::string_view text, std::int16_t bubble, std::int32_t ms) override {
+        log << QStringLiteral("say %1 %2 %3")
+                   .arg(bubble)
+                   .arg(ms)
+                   .arg(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     }
-    void becher_schieben(std::int16_t ziel_links, std::int16_t ziel_oben) override {
-        log << QStringLiteral("cup %1 %2").arg(ziel_links).arg(ziel_oben);
-    }
+    void becher_schieben(std::int16_t seat) override { log << QStringLiteral("cup %1").arg(seat); }
     void becher_schuetteln() override { log << QStringLiteral("shake"); }
     void wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) override {
         log << QStringLiteral("show %1 %2").arg(erster).arg(zweiter);
@@ -83,10 +82,8 @@ public:
     void trink_animation(std::int16_t seat) override {
         log << QStringLiteral("drink %1").arg(seat);
     }
-    float gaugeLength(std::int16_t seat) const override { return gauges.at(seat); }
-    void setGaugeLength(std::int16_t seat, float length) override {
-        gauges.at(seat) = length;
-        log << QStringLiteral("gauge %1 %2").arg(seat).arg(length);
+    void pegel_zeigen(std::int16_t seat, float pegel) override {
+        log << QStringLiteral("level %1 %2").arg(seat).arg(pegel);
     }
     void endMatch() override {
         lost = true;

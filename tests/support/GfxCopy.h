@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/PictureSource.h"
+#include "ui/pictures/PictureSource.h"
 
 // A copy of the picture folder that a test may change; the game reads from it meanwhile.
 struct GfxCopy {

@@ -11,7 +11,7 @@
 #include "game/table/GameWindow.h"
 #include "menu/MenuWindow.h"
 #include "model/GlobaleVari.h"
-#include "support/VirtualTime.h"
+#include "simulation/VirtualTime.h"
 #include "support/Windows.h"
 
 // The program's event loop with both windows in virtual time, driven by a player who acts

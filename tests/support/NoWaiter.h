@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/speech/Waiter.h"
+#include "game/clock/Waiter.h"
 
 // A wait that takes no time at all, for windows whose waits don't matter to the test.
 class NoWaiter final : public Waiter {

@@ -7,24 +7,29 @@
 #include <memory>
 #include <vector>
 
+#include "app/MatchRules.h"
 #include "game/table/GameWindow.h"
 #include "model/GlobaleVari.h"
+#include "simulation/VirtualTime.h"
 #include "support/MatchSetup.h"
 #include "support/ScriptedRandom.h"
 #include "support/TableSnapshot.h"
-#include "support/VirtualTime.h"
-#include "ui/Gauge.h"
-#include "ui/Label.h"
-#include "ui/Picture.h"
-#include "ui/PictureSource.h"
-#include "ui/Shape.h"
+#include "ui/controls/Gauge.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Picture.h"
+#include "ui/controls/Shape.h"
+#include "ui/pictures/PictureSource.h"
 
-// A table in virtual time that records a snapshot at every wait.
+// A table in virtual time with the rules of a match on it, which records a snapshot at every
+// wait. It owns the table as the program does: once finished, the table is deleted when
+// deletion is due.
 struct Table {
     explicit Table(const GlobaleVari& settings = matchSettings()) : vari(settings) {
         auto time = std::make_unique<VirtualTime>();
         clock = time.get();
-        window = new GameWindow(vari, random, std::move(time));
+        window = new GameWindow(vari, std::move(time));
+        match = std::make_unique<MatchRules>(*window, vari, random);
+        QObject::connect(window, &GameWindow::finished, window, &QObject::deleteLater);
         clock->setObserver([this](std::int64_t at, std::int32_t ms) {
             shots.push_back(TableSnapshot::of(*window, at, ms));
             if (onWait) {
@@ -33,8 +38,23 @@ struct Table {
         });
     }
     ~Table() { delete window.data(); }
+
+    Runde& runde() { return match->runde(); }
     Table(const Table&) = delete;
     Table& operator=(const Table&) = delete;
+
+    // The seat drinks until its next drink would end the match; what the table recorded
+    // meanwhile is dropped.
+    void drinkUpToTheLast(std::int16_t seat) {
+        const auto s = static_cast<std::size_t>(seat);
+        const auto sip = static_cast<float>((100 - vari.trinkfest.at(s)) * vari.schluck);
+        window->handle([&] {
+            while (runde().pegel(seat) + sip < pegelLimit) {
+                runde().strafe_trinken(seat);
+            }
+        });
+        shots.clear();
+    }
 
     GameWindow& operator*() { return *window; }
     GameWindow* operator->() { return window.data(); }
@@ -43,6 +63,7 @@ struct Table {
     ScriptedRandom random;
     VirtualTime* clock = nullptr;  // owned by the window
     QPointer<GameWindow> window;
+    std::unique_ptr<MatchRules> match;
     std::vector<TableSnapshot> shots;
     std::function<void(int wait)> onWait;  // called after the snapshot of the n-th wait
 };

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "game/table/GameWindow.h"
-#include "ui/Label.h"
-#include "ui/Picture.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Picture.h"
 
 // What a player sees on the table during one wait; VirtualTime's observer takes one per wait.
 // Controls count as shown unless hidden themselves, so the window need not be on screen.

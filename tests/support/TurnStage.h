@@ -64,6 +64,13 @@ struct TurnStage {
         return handedOver.begun.isEmpty() ? QStringLiteral("human") : handedOver.begun;
     }
 
+    // The seat's next drink fills its gauge and nobody else's first one does: the seat has no
+    // tolerance at all, and the bottle's sip is 25 times a drinker's thirst.
+    void loseAtNextDrink(std::int16_t seat) {
+        vari.schluck = 25;
+        vari.trinkfest.at(static_cast<std::size_t>(seat)) = 0;
+    }
+
     QStringList lines() const { return tisch.only({QStringLiteral("say")}); }
     QList<int> drinks() const {
         QList<int> seats;

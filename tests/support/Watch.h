@@ -3,11 +3,12 @@
 #include <QString>
 #include <array>
 
+#include "game/rules/Runde.h"
 #include "game/table/GameWindow.h"
 #include "model/Dice.h"
 #include "support/Windows.h"
-#include "ui/Label.h"
-#include "ui/Picture.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Picture.h"
 
 // The name the claim list and the labels show for a rank.
 inline QString claimName(int rank) {
@@ -32,7 +33,7 @@ struct Watch {
 
     // Checked at every wait: the table is the one window, nobody can click, the gauges only grow
     // and by one drink at a time, and no announcement goes above "5er Pasch" or below none.
-    void duringPlay(GameWindow& table) {
+    void duringPlay(GameWindow& table, const Runde& runde) {
         ++waits;
         if (visibleWindows() != 1 || !table.isVisible()) {
             fail(QStringLiteral("not the table alone while play runs"));
@@ -53,7 +54,6 @@ struct Watch {
                 gauges[seat] = now;
             }
         }
-        const Runde& runde = table.runde();
         if (runde.ansage > highestClaim || runde.vorgabe > highestClaim ||
             runde.vorgabe < noClaim) {
             fail(QStringLiteral("announced rank %1 over %2").arg(runde.ansage).arg(runde.vorgabe));
@@ -72,11 +72,10 @@ struct Watch {
 
     // Checked whenever a click has run to its end and the match goes on: the controls are one
     // of the human's three states, and the round agrees with it.
-    void humanCanAct(GameWindow& table) {
+    void humanCanAct(GameWindow& table, const Runde& runde) {
         if (visibleWindows() != 1) {
             fail(QStringLiteral("%1 windows while the human acts").arg(visibleWindows()));
         }
-        const Runde& runde = table.runde();
         const QString controls = enabledControls(table);
         if (controls == QLatin1String("cmd_wuerfeln")) {
             if (runde.vorgabe != noClaim) {

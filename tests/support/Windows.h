@@ -5,21 +5,10 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QWidget>
-#include <random>
 
 #include "game/table/GameWindow.h"
 #include "menu/MenuWindow.h"
-#include "model/RandomSource.h"
-
-// Chance that repeats from a fixed seed.
-class SeededRandom final : public RandomSource {
-public:
-    explicit SeededRandom(std::uint32_t seed) : engine_(seed) {}
-    float draw() override { return static_cast<float>(engine_() >> 8) / 16777216.0f; }
-
-private:
-    std::mt19937 engine_;
-};
+#include "simulation/SeededRandom.h"
 
 // The game's windows on screen: start screens and tables.
 inline int visibleWindows() {

@@ -12,7 +12,7 @@
 #include "support/AccessibleTree.h"
 #include "support/NoWaiter.h"
 #include "support/Table.h"
-#include "ui/AccessibleNotice.h"
+#include "ui/accessibility/AccessibleNotice.h"
 
 namespace {
 
@@ -220,7 +220,7 @@ private slots:
         QFETCH(float, length);
         QFETCH(QString, reading);
         Table table;
-        table->setGaugeLength(2, length);
+        table->pegel_zeigen(2, length);
         QAccessibleInterface* gauge =
             QAccessible::queryAccessibleInterface(table->controls().shp_voll[2]);
         QCOMPARE(gauge->text(QAccessible::Description), reading);
@@ -338,7 +338,7 @@ private slots:
         // 100 + (100 - 55) x 3 = 235 of 2500 twips: 9.4 %.
         QTest::newRow("an opponent's drink")
             << QStringLiteral("drink 3") << QStringLiteral("Borro: 9 Prozent|shown");
-        // 2490 + 135 = 2625 twips: full. Ulbo lost; the middle bubble says so.
+        // The 18th drink of 135 from 105: 2535 twips, full. Ulbo lost; the middle bubble says so.
         QTest::newRow("a defeat") << QStringLiteral("defeat 1")
                                   << QStringLiteral("Wastl: Du hast verloren Ulbo|shown");
         // Told with no wait between them, the drink and the defeat both stay to be read. Ulbo's
@@ -361,10 +361,10 @@ private slots:
         } else if (what == QLatin1String("uncovered")) {
             playTo(table, afterDrink);
         } else if (what == QLatin1String("drink 3")) {
-            table->handle([&] { table->runde().strafe_trinken(3); });
+            table->handle([&] { table.runde().strafe_trinken(3); });
         } else if (what.startsWith(QLatin1String("defeat 1"))) {
-            table->setGaugeLength(1, 2490);
-            table->handle([&] { table->runde().strafe_trinken(1); });
+            table.drinkUpToTheLast(1);
+            table->handle([&] { table.runde().strafe_trinken(1); });
         }
         QVERIFY(table.window);
         if (what.endsWith(QLatin1String("the one before"))) {
@@ -460,13 +460,49 @@ private slots:
         QPointer<GameWindow> table = navigator.game();
         QVERIFY(table);
         QCOMPARE(navigator.menu()->controls().txt_spieler[0]->accessibleDescription(), QString());
-        table->setGaugeLength(1, 2490);
-        table->handle([&] { table->runde().strafe_trinken(1); });
+        Runde& runde = navigator.match()->runde();
+        table->handle([&] {
+            while (!runde.strafe_trinken(1)) {
+            }
+        });
         QVERIFY(navigator.menu());
         QLineEdit* first = navigator.menu()->controls().txt_spieler[0];
         QCOMPARE(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Description),
                  QStringLiteral("Ulbo: 100 Prozent. Wastl: Du hast verloren Ulbo"));
         QTRY_VERIFY(!table);
+    }
+
+    // A name is heard as it was entered, whatever its script: the marks that set a right-to-left
+    // name apart on screen are never read out, and a combining mark stays with its letter.
+    void aNameIsHeardAsEntered_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("right to left") << QStringLiteral(u"\u05E9\u05E8\u05D4");
+        QTest::newRow("combining mark") << QStringLiteral(u"Zoe\u0308");
+    }
+    void aNameIsHeardAsEntered() {
+        QFETCH(QString, name);
+        GlobaleVari vari = matchSettings();
+        vari.spieler_name[0] = name.toStdString();
+        vari.spieler_name[1] = name.toStdString();
+        Table table(vari);
+        table->show();
+        QStringList heard;
+        table.onWait = [&](int) {
+            const QString line = readingOf(table->controls().lbl_speak);
+            if (line.endsWith(QLatin1String("|shown")) && !heard.contains(line)) {
+                heard << line;
+            }
+        };
+        playTo(table, afterThrow);
+        QCOMPARE(readingOf(::control(*table, "lbl_playername(1)")),
+                 "StaticText|" + name + "||shown");
+        QCOMPARE(readingOf(::control(*table, "shp_voll(0)")),
+                 "ProgressBar|Pegel: " + name + "|4 Prozent|shown");
+        table.drinkUpToTheLast(1);
+        table->handle([&] { table.runde().strafe_trinken(1); });
+        QCOMPARE(heard, (QStringList{"StaticText|Hallo " + name + "! Fag an!||shown",
+                                     "StaticText|Du hast verloren " + name + "||shown"}));
+        QCOMPARE(toldBy(*table), "Wastl: Du hast verloren " + name + "|shown");
     }
 
     // A drink tells the screen reader the drinker's new fill.
@@ -477,7 +513,7 @@ private slots:
         if (!EventRecorder::canListen()) {
             QSKIP("no platform accessibility here; e2e_screen_reader runs this on a listening bus");
         }
-        table->handle([&] { table->runde().strafe_trinken(3); });
+        table->handle([&] { table.runde().strafe_trinken(3); });
         QStringList readings;
         for (const SentEvent& event :
              recorder.of(table->controls().shp_voll[3], QAccessible::DescriptionChanged)) {

@@ -17,7 +17,7 @@
 #include "support/GfxCopy.h"
 #include "support/Table.h"
 #include "support/Windows.h"
-#include "ui/PictureDecoder.h"
+#include "ui/pictures/PictureDecoder.h"
 
 // Every picture file the game reads, spoilt in every way a careless installation can spoil it,
 // at the moment the game reads it: each must end in one error that names the file with a German
@@ -478,7 +478,7 @@ void BadPicturesTest::readAndCheckNothingFollowed(const GameFile& file) {
             Table table;
             const float gauge = table->gaugeLength(seat);
             const QImage atRest = TableSnapshot::of(*table).opponents.at(seat - 1).toImage();
-            table->handle([&] { table->runde().strafe_trinken(seat); });
+            table->handle([&] { table.runde().strafe_trinken(seat); });
             // Out to the drinker in 20 steps; a broken normal picture stops it after the sip.
             QCOMPARE(table.shots.size(), lifting ? 20u : 21u);
             const QImage shown = TableSnapshot::of(*table).opponents.at(seat - 1).toImage();
@@ -545,7 +545,7 @@ void BadPicturesTest::readAndCheckShown(const GameFile& file) {
                                          table->controls().img_right};
             Picture& control = *controls[seat - 1];
             const QSize size = control.size();
-            table->handle([&] { table->runde().strafe_trinken(seat); });
+            table->handle([&] { table.runde().strafe_trinken(seat); });
             if (file.name.contains(QStringLiteral("_heben"))) {
                 QVERIFY(std::any_of(table.shots.begin(), table.shots.end(), [&](const auto& shot) {
                     return shot.opponents.at(seat - 1).toImage() == expected;

@@ -4,9 +4,9 @@
 
 #include <QTemporaryDir>
 
-#include "ui/BuiltInImages.h"
-#include "ui/PictureDecoder.h"
-#include "ui/PictureSource.h"
+#include "ui/pictures/BuiltInImages.h"
+#include "ui/pictures/PictureDecoder.h"
+#include "ui/pictures/PictureSource.h"
 
 namespace {
 

@@ -3,15 +3,15 @@
 #include <QFontDatabase>
 #include <QTemporaryDir>
 
-#include "game/speech/Waiter.h"
+#include "game/clock/Waiter.h"
 #include "support/FatalErrors.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
-#include "ui/Label.h"
-#include "ui/Picture.h"
-#include "ui/PictureDecoder.h"
-#include "ui/PictureSource.h"
-#include "ui/Shape.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/Picture.h"
+#include "ui/controls/Shape.h"
+#include "ui/pictures/PictureDecoder.h"
+#include "ui/pictures/PictureSource.h"
 
 class ControlsTest : public QObject {
     Q_OBJECT

@@ -12,7 +12,7 @@
 #include "model/GlobaleVari.h"
 #include "support/MatchSetup.h"
 #include "support/Table.h"
-#include "ui/Shape.h"
+#include "ui/controls/Shape.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "support/MatchSetup.h"
 #include "support/Pixels.h"
 #include "support/Table.h"
-#include "ui/Picture.h"
-#include "ui/PictureSource.h"
 #include "ui/ProgramIcon.h"
-#include "ui/Shape.h"
+#include "ui/controls/Picture.h"
+#include "ui/controls/Shape.h"
+#include "ui/pictures/PictureSource.h"
 
 namespace {
 

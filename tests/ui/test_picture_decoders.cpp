@@ -13,10 +13,10 @@
 #include <random>
 #include <vector>
 
-#include "ui/GifDecoder.h"
-#include "ui/JpegDecoder.h"
-#include "ui/PictureDecoder.h"
-#include "ui/PictureSource.h"
+#include "ui/pictures/GifDecoder.h"
+#include "ui/pictures/JpegDecoder.h"
+#include "ui/pictures/PictureDecoder.h"
+#include "ui/pictures/PictureSource.h"
 
 // The game's own decoders against the pictures it ships and against JPEG data with single bits
 // flipped, with libjpeg reading the same bytes from a file as the reference: it says whether

@@ -7,11 +7,11 @@
 #include <QWidget>
 
 #include "app/FontConfigWarmUp.h"
-#include "ui/BuiltInImages.h"
-#include "ui/PictureDecoder.h"
-#include "ui/PictureSource.h"
-#include "ui/Pictures.h"
-#include "ui/PicturesAhead.h"
+#include "ui/controls/Pictures.h"
+#include "ui/controls/PicturesAhead.h"
+#include "ui/pictures/BuiltInImages.h"
+#include "ui/pictures/PictureDecoder.h"
+#include "ui/pictures/PictureSource.h"
 
 namespace {
 

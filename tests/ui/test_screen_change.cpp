@@ -12,8 +12,8 @@
 #include "support/MatchSetup.h"
 #include "support/Pixels.h"
 #include "support/Table.h"
-#include "ui/Picture.h"
-#include "ui/PictureSource.h"
+#include "ui/controls/Picture.h"
+#include "ui/pictures/PictureSource.h"
 
 namespace {
 

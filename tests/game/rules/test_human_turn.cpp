@@ -270,7 +270,7 @@ private slots:
         const QStringList first{"disable cmd_sehen",
                                 "disable cmd_wuerfeln",
                                 say(1, 1500, greeting),
-                                "cup 4500 5500",
+                                "cup 0",
                                 "shake",
                                 "reseed",
                                 "draw 0.8",
@@ -284,7 +284,7 @@ private slots:
 
         stage.tisch.log.clear();
         stage.mensch.cmd_wuerfeln_Click();
-        QCOMPARE(stage.tisch.only({"say", "cup"}), QStringList{"cup 4500 5500"});
+        QCOMPARE(stage.tisch.only({"say", "cup"}), QStringList{"cup 0"});
     }
 
     // A Pluffer on the first throw follows the greeting; the claim list keeps its selection and
@@ -298,7 +298,7 @@ private slots:
         const QStringList expected{"disable cmd_sehen",
                                    "disable cmd_wuerfeln",
                                    say(1, 1500, "Hallo Spieler 1! Fag an!"),
-                                   "cup 4500 5500",
+                                   "cup 0",
                                    "shake",
                                    "reseed",
                                    "draw 0",
@@ -470,7 +470,7 @@ private slots:
     void aDrinkThatEndsTheMatchStopsTheHandler() {
         QFETCH(EndingAction, ending);
         TurnStage stage;
-        stage.tisch.gauges.at(ending.loser) = 2450.0f;
+        stage.loseAtNextDrink(static_cast<std::int16_t>(ending.loser));
         script(stage.scripted, ending.draws);
         QCOMPARE(act(stage, ending.action, ending.vorgabe, ending.pick), QStringLiteral("human"));
         QCOMPARE(stage.drinks(), ending.drinks);

@@ -288,8 +288,8 @@ private slots:
         // The chain goes on into the middle's turn until the script runs out of draws.
         QVERIFY_THROWS_EXCEPTION(std::logic_error, stage.gegner.zug_links());
         const QStringList expected{
-            "cup 2000 3220", "shake",  "reseed",   "draw 0.6",      "draw 0.2", say(0, 1000, "42!"),
-            "label 1 42",    "reseed", "draw 0.5", "cup 4500 2220", "shake",    "reseed"};
+            "cup 1",      "shake",  "reseed",   "draw 0.6", "draw 0.2", say(0, 1000, "42!"),
+            "label 1 42", "reseed", "draw 0.5", "cup 2",    "shake",    "reseed"};
         QCOMPARE(stage.tisch.log, expected);
         QCOMPARE(stage.runde.wuerfel1, 4);
         QCOMPARE(stage.runde.wuerfel2, 2);
@@ -305,7 +305,7 @@ private slots:
         stage.runde.vorgabe = 12;
         script(stage.scripted, roll(3, 1, {plus3}));
         QCOMPARE(stage.playTurn(seatRight), QStringLiteral("human"));
-        const QStringList expected{"cup 7012 3500",
+        const QStringList expected{"cup 3",
                                    "shake",
                                    "reseed",
                                    "draw 0.4",
@@ -329,8 +329,7 @@ private slots:
         script(stage.scripted, roll(3, 1, {t12}) + roll(3, 2, {t12}) + roll(4, 1));
         stage.gegner.zug_links();
         QCOMPARE(stage.scripted.remaining(), std::size_t{0});
-        QCOMPARE(stage.tisch.only({"cup"}),
-                 (QStringList{"cup 2000 3220", "cup 4500 2220", "cup 7012 3500"}));
+        QCOMPARE(stage.tisch.only({"cup"}), (QStringList{"cup 1", "cup 2", "cup 3"}));
         QCOMPARE(stage.lines(),
                  (QStringList{say(0, 1000, "31!"), say(1, 1000, "32!"), say(2, 1000, "41!")}));
         QCOMPARE(stage.tisch.labels, (std::array<std::string, 4>{"", "31", "32", "41"}));
@@ -361,7 +360,7 @@ private slots:
         QFETCH(EndingTurn, turn);
         TurnStage stage;
         stage.tisch.disableAll();
-        stage.tisch.gauges.at(turn.loser) = 2450.0f;  // any drink fills it
+        stage.loseAtNextDrink(static_cast<std::int16_t>(turn.loser));
         stage.runde.vorgabe = static_cast<std::int16_t>(turn.vorgabe);
         script(stage.scripted, turn.draws);
 

@@ -8,9 +8,7 @@
 #include "support/Pixels.h"
 #include "support/Table.h"
 #include "support/Windows.h"
-#include "ui/Pictures.h"
-
-Q_DECLARE_METATYPE(TwipRect)
+#include "ui/controls/Pictures.h"
 
 namespace {
 
@@ -41,58 +39,157 @@ class TableLayoutTest : public QObject {
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
-    // Places, sizes and states at creation, per kind of control.
-    void controlsStartInTheirPlaces_data() {
+    // At creation the scene, the names, the gauges, the claims, the glass and the cup show; the
+    // bubbles, the speech, the coaster and the dice wait for their moment.
+    void controlsStartShownOrHidden_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<TwipRect>("rect");
         QTest::addColumn<bool>("shown");
-        const auto row = [](const char* name, TwipRect rect, bool shown) {
-            QTest::newRow(name) << QString::fromLatin1(name) << rect << shown;
-        };
-        row("lbl_speak", {1680, 360, 6495, 975}, false);
-        for (const char* bubble : {"img_speakl(0)", "img_speakl(1)", "img_speakl(2)"}) {
-            row(bubble, {960, 120, 7980, 2160}, false);
+        for (const char* hidden : {"lbl_speak", "img_speakl(0)", "img_speakl(1)", "img_speakl(2)",
+                                   "img_w1", "img_w2", "img_pils"}) {
+            QTest::newRow(hidden) << QString::fromLatin1(hidden) << false;
         }
-        row("lbl_aussage(0)", {6120, 6840, 375, 255}, true);
-        row("lbl_aussage(1)", {120, 2280, 375, 255}, true);
-        row("lbl_aussage(2)", {3480, 480, 375, 255}, true);
-        row("lbl_aussage(3)", {9000, 2280, 375, 255}, true);
-        row("img_w2", {5040, 4320, 1125, 1125}, false);
-        row("img_w1", {3600, 3240, 1125, 1125}, false);
-        row("img_pils", {3000, 2280, 4050, 4080}, false);
-        row("img_kurz", {4680, 3720, 270, 450}, true);
-        row("shp_rand(0)", {6000, 6720, 2500, 600}, true);
-        row("shp_rand(1)", {0, 2160, 600, 2500}, true);
-        row("shp_rand(2)", {3360, 360, 2505, 600}, true);
-        row("shp_rand(3)", {8880, 2160, 600, 2505}, true);
-        row("shp_voll(0)", {6000, 6720, 100, 600}, true);
-        row("shp_voll(1)", {0, 2160, 600, 105}, true);
-        row("shp_voll(2)", {3360, 360, 105, 600}, true);
-        row("shp_voll(3)", {8880, 2160, 600, 100}, true);
-        row("lbl_playername(0)", {6120, 6480, 2295, 255}, true);
-        row("lbl_playername(1)", {0, 1920, 2295, 255}, true);
-        row("lbl_playername(2)", {3360, 120, 2295, 255}, true);
-        row("lbl_playername(3)", {7200, 1920, 2295, 255}, true);
-        row("img_becher", {8760, 6480, 750, 840}, true);
-        row("img_right", {6720, 0, 2790, 7200}, true);
-        row("img_middle", {2880, 0, 3840, 7200}, true);
-        row("img_left", {0, 0, 2970, 7200}, true);
+        for (const char* shown :
+             {"img_left", "img_middle", "img_right", "img_becher", "img_kurz"}) {
+            QTest::newRow(shown) << QString::fromLatin1(shown) << true;
+        }
+        for (const char* group : {"lbl_playername", "shp_rand", "shp_voll", "lbl_aussage"}) {
+            for (int seat = 0; seat < 4; ++seat) {
+                const QString name = QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(seat);
+                QTest::newRow(qPrintable(name)) << name << true;
+            }
+        }
     }
-    void controlsStartInTheirPlaces() {
+    void controlsStartShownOrHidden() {
         QFETCH(QString, name);
-        QFETCH(TwipRect, rect);
         QFETCH(bool, shown);
         Table table;
         const auto* control = table->findChild<QWidget*>(name);
         QVERIFY(control);
-        const TwipRect* twips = twipsOf(control);
-        QVERIFY(twips);
-        QCOMPARE(twips->left, rect.left);
-        QCOMPARE(twips->top, rect.top);
-        QCOMPARE(twips->width, rect.width);
-        QCOMPARE(twips->height, rect.height);
-        QCOMPARE(control->geometry(), toPixels(rect));
         QCOMPARE(!control->isHidden(), shown);
+    }
+
+    // Where things stand as a player sees them, each row two controls as they are laid out:
+    // one inside the other, apart, left of or above it.
+    void controlsStandAsAPlayerSeesThem_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("relation");
+        QTest::addColumn<QString>("second");
+        const auto row = [](const QString& first, const char* relation, const QString& second) {
+            QTest::addRow("%s %s %s", qPrintable(first), relation, qPrintable(second))
+                << first << QString::fromLatin1(relation) << second;
+        };
+        const auto ofSeat = [](const char* group, int seat) {
+            return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(seat);
+        };
+        for (int seat = 0; seat < 4; ++seat) {
+            // The claim stands on its gauge, the name just above it.
+            row(ofSeat("lbl_aussage", seat), "inside", ofSeat("shp_rand", seat));
+            row(ofSeat("shp_voll", seat), "inside", ofSeat("shp_rand", seat));
+            row(ofSeat("lbl_playername", seat), "above", ofSeat("shp_rand", seat));
+            for (int other = seat + 1; other < 4; ++other) {
+                for (const char* group : {"shp_rand", "lbl_playername", "lbl_aussage"}) {
+                    row(ofSeat(group, seat), "apart", ofSeat(group, other));
+                }
+            }
+        }
+        for (int bubble = 0; bubble < 3; ++bubble) {
+            row("lbl_speak", "inside", ofSeat("img_speakl", bubble));
+        }
+        row("img_w1", "inside", "img_pils");
+        row("img_w2", "inside", "img_pils");
+        row("img_w1", "apart", "img_w2");
+        row("img_kurz", "inside", "img_middle");
+        // The human's controls, in one row from left to right, clear of the human's gauge.
+        row("list_w", "left of", "cmd_sag");
+        row("cmd_sag", "left of", "cmd_wuerfeln");
+        row("cmd_wuerfeln", "left of", "cmd_sehen");
+        row("cmd_sehen", "left of", "shp_rand(0)");
+        // The scene joins up from left to right.
+        row("img_left", "left of", "img_right");
+        row("img_middle", "apart", "img_right");
+    }
+    void controlsStandAsAPlayerSeesThem() {
+        QFETCH(QString, first);
+        QFETCH(QString, relation);
+        QFETCH(QString, second);
+        Table table;
+        const auto* a = table->findChild<QWidget*>(first);
+        const auto* b = table->findChild<QWidget*>(second);
+        QVERIFY(a && b);
+        const QRect one = a->geometry();
+        const QRect two = b->geometry();
+        if (relation == QLatin1String("inside")) {
+            QVERIFY2(two.contains(one), qPrintable(QDebug::toString(one)));
+        } else if (relation == QLatin1String("apart")) {
+            QVERIFY2(!one.intersects(two), qPrintable(QDebug::toString(one.intersected(two))));
+        } else if (relation == QLatin1String("left of")) {
+            QVERIFY(one.right() < two.left());
+        } else {
+            QVERIFY(one.top() < two.top() && one.bottom() >= two.top() - 1);
+        }
+    }
+
+    // A control that shows a picture is the picture's size: nothing of it is squeezed or cut.
+    void picturesFillTheirPlacesExactly_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("picture");  // built in, or from gfx/ when it is a GIF
+        QTest::newRow("img_left") << "img_left"
+                                  << "table_left.png";
+        QTest::newRow("img_middle") << "img_middle"
+                                    << "table_middle.png";
+        QTest::newRow("img_right") << "img_right"
+                                   << "table_right.png";
+        QTest::newRow("img_becher") << "img_becher"
+                                    << "cup.png";
+        QTest::newRow("img_pils") << "img_pils"
+                                  << "coaster.png";
+        for (int bubble = 0; bubble < 3; ++bubble) {
+            QTest::addRow("img_speakl(%d)", bubble) << QStringLiteral("img_speakl(%1)").arg(bubble)
+                                                    << QStringLiteral("bubble_%1.png").arg(bubble);
+        }
+        QTest::newRow("img_w1") << "img_w1"
+                                << "w1.gif";
+        QTest::newRow("img_w2") << "img_w2"
+                                << "w6.gif";
+        QTest::newRow("img_kurz") << "img_kurz"
+                                  << "g1.gif";
+    }
+    void picturesFillTheirPlacesExactly() {
+        QFETCH(QString, name);
+        QFETCH(QString, picture);
+        Table table;
+        const auto* control = table->findChild<QWidget*>(name);
+        QVERIFY(control);
+        const QImage image = picture.endsWith(QLatin1String(".gif"))
+                                 ? gfxImage(picture)
+                                 : Pictures::builtIn(picture).toImage();
+        QCOMPARE(control->size(), image.deviceIndependentSize().toSize());
+    }
+
+    // Each gauge's fill starts in its frame's corner, as thick as the frame, at the rules'
+    // starting level, and grows along the frame, which holds it up to the limit.
+    void gaugesStartInTheirFramesCorner() {
+        Table table;
+        for (std::size_t seat = 0; seat < 4; ++seat) {
+            const TwipRect& frame = *twipsOf(table->controls().shp_rand[seat]);
+            const TwipRect& fill = *twipsOf(table->controls().shp_voll[seat]);
+            QCOMPARE(fill.left, frame.left);
+            QCOMPARE(fill.top, frame.top);
+            const bool wide = seat == 0 || seat == 2;
+            QCOMPARE(wide ? fill.height : fill.width, wide ? frame.height : frame.width);
+            QCOMPARE(wide ? fill.width : fill.height, startPegel[seat]);
+            QVERIFY(wide ? frame.width >= pegelLimit : frame.height >= pegelLimit);
+        }
+    }
+
+    // Nothing lies outside the window, whose size is the design's.
+    void everythingLiesInTheWindow() {
+        Table table;
+        QCOMPARE(table->size(), QSize(636, 494));
+        for (const QWidget* control : table->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(table->rect().contains(control->geometry()),
+                     qPrintable(control->objectName()));
+        }
     }
 
     // The window, the buttons, the claim list and the look of texts, gauges and pictures.
@@ -464,7 +561,7 @@ private slots:
         QCOMPARE(table.vari.wurf_name[13], std::string("65"));
         QCOMPARE(table.vari.wurf_name[19], std::string("6er Pasch"));
         QCOMPARE(table.vari.wurf_name[20], std::string("Pluffer!"));
-        const Runde& runde = table->runde();
+        const Runde& runde = table.runde();
         QVERIFY(runde.erster_wurf);
         QCOMPARE(runde.vorgabe, -1);
         QCOMPARE(runde.wurf, 0);

@@ -54,7 +54,7 @@ private slots:
         table->handle([&] {
             switch (sequence) {
                 case 0:
-                    table->becher_schieben(4500, 5500);
+                    table->becher_schieben(seatHuman);
                     table->becher_schuetteln();
                     table->wuerfel_zeigen(1, 2);
                     break;
@@ -83,6 +83,17 @@ private slots:
         QCOMPARE(now.glassShown, last.glassShown);
         QCOMPARE(now.bubble, last.bubble);
         QCOMPARE(now.diceShown, false);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!table.window);
+    }
+
+    // Closed while none of its handlers runs, the table has finished at once: its owner deletes
+    // it when deletion is due.
+    void closingAnIdleTableFinishesIt() {
+        Table table;
+        QSignalSpy finished(table.window.data(), &GameWindow::finished);
+        table->close();
+        QCOMPARE(finished.size(), 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!table.window);
     }

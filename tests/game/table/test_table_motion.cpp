@@ -4,7 +4,7 @@
 #include "support/FatalErrors.h"
 #include "support/GfxCopy.h"
 #include "support/Table.h"
-#include "ui/Pictures.h"
+#include "ui/controls/Pictures.h"
 
 // What moves and shows in time: the speech bubbles, the cup, the dice view and the glass.
 class TableMotionTest : public QObject {
@@ -64,37 +64,38 @@ private slots:
 
     // The cup slides in 20 steps of 50 ms, the steps rounded once and never corrected.
     void cupSlides_data() {
+        // The seats throw at 4500, 5500 (human), 2000, 3220 (left), 4500, 2220 (middle) and
+        // 7012, 3500 (right).
         QTest::addColumn<QPointF>("start");
-        QTest::addColumn<QPointF>("target");
+        QTest::addColumn<int>("seat");
         QTest::addColumn<QPointF>("step");
         QTest::addColumn<QPointF>("end");
-        QTest::newRow("first move, to the human") << QPointF(8760, 6480) << QPointF(4500, 5500)
-                                                  << QPointF(-213, -49) << QPointF(4500, 5500);
-        QTest::newRow("middle to right") << QPointF(4500, 2220) << QPointF(7012, 3500)
-                                         << QPointF(126, 64) << QPointF(7020, 3500);
-        QTest::newRow("left to right") << QPointF(2000, 3220) << QPointF(7012, 3500)
-                                       << QPointF(251, 14) << QPointF(7020, 3500);
-        QTest::newRow("right to human") << QPointF(7020, 3500) << QPointF(4500, 5500)
-                                        << QPointF(-126, 100) << QPointF(4500, 5500);
-        QTest::newRow("human to left") << QPointF(4500, 5500) << QPointF(2000, 3220)
-                                       << QPointF(-125, -114) << QPointF(2000, 3220);
+        QTest::newRow("first move, to the human")
+            << QPointF(8760, 6480) << 0 << QPointF(-213, -49) << QPointF(4500, 5500);
+        QTest::newRow("middle to right")
+            << QPointF(4500, 2220) << 3 << QPointF(126, 64) << QPointF(7020, 3500);
+        QTest::newRow("left to right")
+            << QPointF(2000, 3220) << 3 << QPointF(251, 14) << QPointF(7020, 3500);
+        QTest::newRow("right to human")
+            << QPointF(7020, 3500) << 0 << QPointF(-126, 100) << QPointF(4500, 5500);
+        QTest::newRow("human to left")
+            << QPointF(4500, 5500) << 1 << QPointF(-125, -114) << QPointF(2000, 3220);
         QTest::newRow("10 twips stay put")
-            << QPointF(4500, 5500) << QPointF(4510, 5490) << QPointF(0, 0) << QPointF(4500, 5500);
+            << QPointF(4490, 5510) << 0 << QPointF(0, 0) << QPointF(4490, 5510);
         QTest::newRow("30 twips move 40")
-            << QPointF(4500, 5500) << QPointF(4530, 5470) << QPointF(2, -2) << QPointF(4540, 5460);
+            << QPointF(4470, 5530) << 0 << QPointF(2, -2) << QPointF(4510, 5490);
         QTest::newRow("same spot")
-            << QPointF(4500, 2220) << QPointF(4500, 2220) << QPointF(0, 0) << QPointF(4500, 2220);
+            << QPointF(4500, 2220) << 2 << QPointF(0, 0) << QPointF(4500, 2220);
     }
     void cupSlides() {
         QFETCH(QPointF, start);
-        QFETCH(QPointF, target);
+        QFETCH(int, seat);
         QFETCH(QPointF, step);
         QFETCH(QPointF, end);
         Table table;
         table->controls().img_becher->setLeftTwips(static_cast<float>(start.x()));
         table->controls().img_becher->setTopTwips(static_cast<float>(start.y()));
-        table->becher_schieben(static_cast<std::int16_t>(target.x()),
-                               static_cast<std::int16_t>(target.y()));
+        table->becher_schieben(static_cast<std::int16_t>(seat));
         QCOMPARE(table.shots.size(), 20u);
         for (std::size_t i = 0; i < 20; ++i) {
             QCOMPARE(table.shots[i].ms, 50);
@@ -113,7 +114,7 @@ private slots:
         log.watch(table->controls().img_kurz);
         table.onWait = [&](int) { log.entries << "wait"; };
 
-        table->becher_schieben(4500, 5500);  // from 584,432 px by -14.2, -3.27 px a step
+        table->becher_schieben(seatHuman);  // from 584,432 px by -14.2, -3.27 px a step
         QCOMPARE(log.entries.mid(0, 3),
                  (QStringList{"move img_becher 584,429", "move img_becher 570,429", "wait"}));
 
@@ -140,22 +141,23 @@ private slots:
     // After the human's throw the coaster covers the cup whole, wherever the slide began: the
     // window looks the same with the cup hidden.
     void theCoasterCoversTheCupAfterAThrow_data() {
-        QTest::addColumn<QPoint>("from");
-        QTest::newRow("the cup's place at the start") << QPoint(8760, 6480);
-        QTest::newRow("the human's spot") << QPoint(4500, 5500);
-        QTest::newRow("the left opponent's spot") << QPoint(2000, 3220);
-        QTest::newRow("the middle opponent's spot") << QPoint(4500, 2220);
-        QTest::newRow("the right opponent's spot") << QPoint(7012, 3500);
+        QTest::addColumn<int>("from");  // a seat; -1 is the cup's place at the start
+        QTest::newRow("the cup's place at the start") << -1;
+        QTest::newRow("the human's spot") << 0;
+        QTest::newRow("the left opponent's spot") << 1;
+        QTest::newRow("the middle opponent's spot") << 2;
+        QTest::newRow("the right opponent's spot") << 3;
     }
     void theCoasterCoversTheCupAfterAThrow() {
-        QFETCH(QPoint, from);
+        QFETCH(int, from);
         GfxCopy gfx;
         Table table;
         table->show();
         QVERIFY(QTest::qWaitForWindowExposed(table.window.data()));
-        table->becher_schieben(static_cast<std::int16_t>(from.x()),
-                               static_cast<std::int16_t>(from.y()));
-        table->becher_schieben(4500, 5500);
+        if (from >= 0) {
+            table->becher_schieben(static_cast<std::int16_t>(from));
+        }
+        table->becher_schieben(seatHuman);
         table->becher_schuetteln();
         table->wuerfel_zeigen(6, 5);
         const QImage withCup = table->grab().toImage();

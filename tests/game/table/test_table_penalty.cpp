@@ -68,7 +68,7 @@ private slots:
             float last = 0;
             table->handle([&] {
                 while (!ended && drunk <= drinks) {
-                    ended = table->runde().strafe_trinken(seat);
+                    ended = table.runde().strafe_trinken(seat);
                     ++drunk;
                     QCOMPARE(table->gaugeLength(seat), start + static_cast<float>(drunk * size));
                 }
@@ -86,27 +86,27 @@ private slots:
     // glass is back; a losing drink shows the grown gauge with the defeat message.
     void aGaugeGrowsOnlyAfterTheDrink_data() {
         QTest::addColumn<int>("seat");
-        QTest::addColumn<float>("length");
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("loses");
-        QTest::newRow("human") << 0 << 100.0f << 180 << false;
-        QTest::newRow("left") << 1 << 105.0f << 135 << false;
-        QTest::newRow("middle") << 2 << 105.0f << 135 << false;
-        QTest::newRow("right") << 3 << 100.0f << 135 << false;
-        QTest::newRow("right, losing") << 3 << 2400.0f << 135 << true;
+        QTest::newRow("human") << 0 << 180 << false;
+        QTest::newRow("left") << 1 << 135 << false;
+        QTest::newRow("middle") << 2 << 135 << false;
+        QTest::newRow("right") << 3 << 135 << false;
+        QTest::newRow("right, losing") << 3 << 135 << true;
     }
     void aGaugeGrowsOnlyAfterTheDrink() {
         QFETCH(int, seat);
-        QFETCH(float, length);
         QFETCH(int, size);
         QFETCH(bool, loses);
         const auto s = static_cast<std::size_t>(seat);
         Table table;
-        table->setGaugeLength(static_cast<std::int16_t>(seat), length);
+        if (loses) {
+            table.drinkUpToTheLast(static_cast<std::int16_t>(seat));
+        }
         const std::array<float, 4> before = TableSnapshot::of(*table).gauges;
         bool ended = false;
         table->handle(
-            [&] { ended = table->runde().strafe_trinken(static_cast<std::int16_t>(seat)); });
+            [&] { ended = table.runde().strafe_trinken(static_cast<std::int16_t>(seat)); });
         QCOMPARE(ended, loses);
 
         QCOMPARE(table.shots.size(), loses ? 42u : 41u);
@@ -124,25 +124,27 @@ private slots:
     // Every drink, one that loses or not, opens a new round before the glass moves.
     void everyDrinkClearsTheAnnouncementsFirst_data() {
         QTest::addColumn<int>("seat");
-        QTest::addColumn<float>("length");
-        QTest::newRow("human goes on") << 0 << 100.0f;
-        QTest::newRow("left goes on") << 1 << 105.0f;
-        QTest::newRow("middle loses") << 2 << 2400.0f;
-        QTest::newRow("right loses") << 3 << 2499.0f;
+        QTest::addColumn<bool>("loses");
+        QTest::newRow("human goes on") << 0 << false;
+        QTest::newRow("left goes on") << 1 << false;
+        QTest::newRow("middle loses") << 2 << true;
+        QTest::newRow("right loses") << 3 << true;
     }
     void everyDrinkClearsTheAnnouncementsFirst() {
         QFETCH(int, seat);
-        QFETCH(float, length);
+        QFETCH(bool, loses);
         const auto s = static_cast<std::int16_t>(seat);
         Table table;
+        if (loses) {
+            table.drinkUpToTheLast(s);
+        }
         for (std::int16_t i = 0; i < 4; ++i) {
             table->setClaimText(i, "63");
         }
-        table->setGaugeLength(s, length);
-        table->runde().vorgabe = 11;
+        table.runde().vorgabe = 11;
         std::vector<std::int16_t> vorgabe;
-        table.onWait = [&](int) { vorgabe.push_back(table->runde().vorgabe); };
-        table->handle([&] { table->runde().strafe_trinken(s); });
+        table.onWait = [&](int) { vorgabe.push_back(table.runde().vorgabe); };
+        table->handle([&] { table.runde().strafe_trinken(s); });
         QVERIFY(!table.shots.empty());
         QCOMPARE(table.shots[0].aussage, (std::array<QString, 4>{}));
         QCOMPARE(vorgabe.front(), -1);
@@ -168,12 +170,12 @@ private slots:
         GlobaleVari vari = matchSettings();
         vari.spieler_name[static_cast<std::size_t>(seat)] = name.toStdString();
         Table table(vari);
-        table->setGaugeLength(s, 2499);
+        table.drinkUpToTheLast(s);
         QSignalSpy lost(table.window.data(), &GameWindow::matchLost);
         bool ended = false;
         bool hiddenAfter = false;
         table->handle([&] {
-            ended = table->runde().strafe_trinken(s);
+            ended = table.runde().strafe_trinken(s);
             const TableSnapshot after = TableSnapshot::of(*table);
             hiddenAfter = after.bubble == -1 && after.speech.isEmpty();
         });
@@ -203,19 +205,27 @@ private slots:
         QVERIFY(first);
         QVERIFY(first->isVisible());
 
+        // Every gauge has grown, the human's up to the last drink of 180.
+        first->handle([&] {
+            for (std::int16_t seat = 1; seat < 4; ++seat) {
+                navigator.match()->runde().strafe_trinken(seat);
+            }
+            while (navigator.match()->runde().pegel(0) + 180 < pegelLimit) {
+                navigator.match()->runde().strafe_trinken(0);
+            }
+        });
         for (std::int16_t seat = 0; seat < 4; ++seat) {
             first->setClaimText(seat, "64");
-            first->setGaugeLength(seat, 2400);
         }
         first->controls().img_becher->setLeftTwips(4500);
         first->controls().img_kurz->setLeftTwips(1000);
-        first->runde().erster_wurf = false;
+        navigator.match()->runde().erster_wurf = false;
         bool menuShownFirst = false;
         connect(first, &GameWindow::matchLost, this, [&] {
             menuShownFirst = navigator.menu() && navigator.menu() != firstMenu &&
                              navigator.menu()->isVisible() && first->isVisible();
         });
-        first->handle([&] { QVERIFY(first->runde().strafe_trinken(0)); });
+        first->handle([&] { QVERIFY(navigator.match()->runde().strafe_trinken(0)); });
         QVERIFY(menuShownFirst);
         QVERIFY(first && !first->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -237,8 +247,8 @@ private slots:
         QCOMPARE(fresh.gauges, (std::array<float, 4>{100, 105, 105, 100}));
         QCOMPARE(fresh.cup, QPointF(8760, 6480));
         QCOMPARE(fresh.glass, QPointF(4680, 3720));
-        QVERIFY(second->runde().erster_wurf);
-        QCOMPARE(second->runde().vorgabe, -1);
+        QVERIFY(navigator.match()->runde().erster_wurf);
+        QCOMPARE(navigator.match()->runde().vorgabe, -1);
         delete second.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

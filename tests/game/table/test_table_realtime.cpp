@@ -3,13 +3,13 @@
 #include <QElapsedTimer>
 #include <QThread>
 
-#include "game/speech/Waiter.h"
+#include "game/clock/Waiter.h"
 #include "game/table/GameWindow.h"
 #include "model/GlobaleVari.h"
 #include "support/MatchSetup.h"
 #include "support/ScriptedRandom.h"
 #include "ui/ErrorGuard.h"
-#include "ui/Picture.h"
+#include "ui/controls/Picture.h"
 
 // In real time: closing the last window in the middle of a wait ends the program at once.
 class TableRealTimeTest : public QObject {
@@ -18,9 +18,8 @@ class TableRealTimeTest : public QObject {
 private slots:
     void closingDuringASlideEndsTheProgram() {
         GlobaleVari vari = matchSettings();
-        ScriptedRandom random;
-        QPointer<GameWindow> table =
-            new GameWindow(vari, random, std::make_unique<RealTimeWaiter>());
+        QPointer<GameWindow> table = new GameWindow(vari, std::make_unique<RealTimeWaiter>());
+        connect(table, &GameWindow::finished, table, &QObject::deleteLater);
         table->show();
 
         QElapsedTimer clock;
@@ -30,7 +29,7 @@ private slots:
         QPointF cupAfter;
         QTimer::singleShot(0, table, [&] {
             table->handle([&] {
-                table->becher_schieben(4500, 5500);
+                table->becher_schieben(seatHuman);
                 table->becher_schuetteln();
                 ranOn = true;
             });

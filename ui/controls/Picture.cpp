@@ -1,0 +1,55 @@
+#include "ui/controls/Picture.h"
+
+#include <QEvent>
+
+#include "ui/ErrorGuard.h"
+#include "ui/pictures/PictureSource.h"
+
+Picture::Picture(QWidget* parent, const TwipRect& rect, const QPixmap& picture) : Twipped(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setScaledContents(false);
+    setAutoFillBackground(false);
+    setTwips(rect);
+    setPicture(picture);
+}
+
+void Picture::setPicture(const QPixmap& picture) {
+    setPicture(picture, {});
+}
+
+void Picture::setPicture(const QPixmap& picture, const QString& path) {
+    picture_ = picture;
+    path_ = path;
+    readAt_ = devicePixelRatioF();
+    setPixmap(picture);
+}
+
+bool Picture::event(QEvent* event) {
+    const bool handled = QLabel::event(event);
+    switch (event->type()) {
+        case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        case QEvent::DevicePixelRatioChange:
+#endif
+            // A hidden picture is read again when it is shown.
+            if (isVisible()) {
+                readAgainIfRatioChanged();
+            }
+            break;
+        case QEvent::Show:
+            readAgainIfRatioChanged();
+            break;
+        default:
+            break;
+    }
+    return handled;
+}
+
+void Picture::readAgainIfRatioChanged() {
+    if (path_.isEmpty() || devicePixelRatioF() == readAt_) {
+        return;
+    }
+    guarded([&] {
+        setPicture(QPixmap::fromImage(PictureSource::readAt(path_, devicePixelRatioF())), path_);
+    });
+}

@@ -1,0 +1,225 @@
+#include "ui/pictures/PictureDecoder.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+#include "ui/pictures/DecodedPicture.h"
+#include "ui/pictures/GifDecoder.h"
+#include "ui/pictures/JpegDecoder.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+QString describe(const QString& path, const QString& reason) {
+    return QStringLiteral("Das Bild \"%1\" kann nicht geladen werden: %2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString tooLong() {
+    return QStringLiteral("Die Datei ist zu groß für ein Bild des Spiels");
+}
+
+// Why something that exists but is neither a file nor a folder is no picture.
+QString notAFileReason(std::filesystem::file_type type) {
+    namespace fs = std::filesystem;
+    switch (type) {
+        case fs::file_type::directory:
+            return QStringLiteral("Das ist ein Ordner, keine Bilddatei");
+        case fs::file_type::fifo:
+            return QStringLiteral("Das ist eine benannte Pipe, keine Bilddatei");
+        case fs::file_type::block:
+        case fs::file_type::character:
+            return QStringLiteral("Das ist ein Gerät, keine Bilddatei");
+        case fs::file_type::socket:
+            return QStringLiteral("Das ist ein Socket, keine Bilddatei");
+        default:
+            return QStringLiteral("Das ist keine gewöhnliche Datei");
+    }
+}
+
+std::filesystem::file_type typeOf(const QString& path) {
+    std::error_code error;
+    return std::filesystem::status(std::filesystem::path(path.toStdU16String()), error).type();
+}
+
+#ifdef Q_OS_UNIX
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+QString openReason(int error, const QString& path) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+        case ELOOP:
+            return QStringLiteral("Datei nicht gefunden");
+        case EACCES:
+        case EPERM:
+            return QStringLiteral("Keine Berechtigung, die Datei zu lesen");
+        case ENXIO:  // a socket, or a device without its driver
+            return notAFileReason(typeOf(path));
+        case EMFILE:
+        case ENFILE:
+            return QStringLiteral("Es sind zu viele Dateien geöffnet");
+        default:
+            return QStringLiteral("Die Datei kann nicht geöffnet werden");
+    }
+}
+
+std::filesystem::file_type typeOf(mode_t mode) {
+    namespace fs = std::filesystem;
+    if (S_ISDIR(mode)) {
+        return fs::file_type::directory;
+    }
+    if (S_ISFIFO(mode)) {
+        return fs::file_type::fifo;
+    }
+    if (S_ISCHR(mode)) {
+        return fs::file_type::character;
+    }
+    if (S_ISBLK(mode)) {
+        return fs::file_type::block;
+    }
+    if (S_ISSOCK(mode)) {
+        return fs::file_type::socket;
+    }
+    return fs::file_type::unknown;
+}
+
+// The file's bytes from its descriptor, as far as the limit and one byte more: the file may
+// have grown since its size was read.
+QByteArray readToEnd(int fd, qsizetype size, const QString& path) {
+    QByteArray data(size + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < data.size()) {
+        const ssize_t count =
+            ::read(fd, data.data() + filled, static_cast<std::size_t>(data.size() - filled));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            throw PictureError(path, QStringLiteral("Die Datei kann nicht gelesen werden"));
+        }
+        if (count == 0) {
+            break;
+        }
+        filled += count;
+        if (filled == data.size() && filled <= maxPictureBytes) {
+            data.resize(std::min(data.size() * 2, maxPictureBytes + 1));
+        }
+    }
+    data.truncate(filled);
+    return data;
+}
+
+// Opened without waiting (a named pipe opens at once, with no writer), then judged by what was
+// opened, not by the name, which may point elsewhere meanwhile.
+QByteArray readFile(const QString& path) {
+    const Descriptor file(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.fd() < 0) {
+        throw PictureError(path, openReason(errno, path));
+    }
+    struct stat status {};
+    if (::fstat(file.fd(), &status) != 0) {
+        throw PictureError(path, QStringLiteral("Die Datei kann nicht gelesen werden"));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw PictureError(path, notAFileReason(typeOf(status.st_mode)));
+    }
+    if (status.st_size == 0) {
+        throw PictureError(path, QStringLiteral("Die Datei ist leer"));
+    }
+    if (status.st_size > maxPictureBytes) {
+        throw PictureError(path, tooLong());
+    }
+    QByteArray data = readToEnd(file.fd(), static_cast<qsizetype>(status.st_size), path);
+    if (data.size() > maxPictureBytes) {
+        throw PictureError(path, tooLong());
+    }
+    return data;
+}
+#else
+QByteArray readFile(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        throw PictureError(path, QStringLiteral("Datei nicht gefunden"));
+    }
+    if (!info.isFile()) {
+        throw PictureError(path, notAFileReason(typeOf(path)));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw PictureError(path, QStringLiteral("Die Datei kann nicht geöffnet werden"));
+    }
+    if (file.size() > maxPictureBytes) {
+        throw PictureError(path, tooLong());
+    }
+    QByteArray data = file.read(maxPictureBytes + 1);
+    if (data.isEmpty()) {
+        throw PictureError(path, QStringLiteral("Die Datei ist leer"));
+    }
+    if (data.size() > maxPictureBytes) {
+        throw PictureError(path, tooLong());
+    }
+    return data;
+}
+#endif
+
+}  // namespace
+
+PictureError::PictureError(const QString& path, const QString& reason)
+    : std::runtime_error(describe(path, reason).toStdString()) {}
+
+// The name decides the format: a .gif is read only as a GIF, a .jpg only as a JPEG, whatever
+// the bytes inside look like.
+QImage PictureDecoder::decodeFile(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool gif = suffix == QStringLiteral("gif");
+    if (!gif && suffix != QStringLiteral("jpg") && suffix != QStringLiteral("jpeg")) {
+        throw PictureError(path, QStringLiteral("Das Spiel liest nur GIF- und JPEG-Dateien"));
+    }
+    const QByteArray data = readFile(path);
+    DecodedPicture decoded = gif ? decodeGif(data) : decodeJpeg(data);
+    if (decoded.image.isNull()) {
+        throw PictureError(path, decoded.reason);
+    }
+    return decoded.image;
+}
+
+QImage PictureDecoder::decodeBuiltIn(const QString& path, QByteArray data) {
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull()) {
+        throw PictureError(path, QStringLiteral("Das eingebaute Bild kann nicht gelesen werden: %1")
+                                     .arg(reader.errorString()));
+    }
+    return image;
+}
