@@ -40,6 +40,7 @@ enum class Kind {
     afterHeader,
     half,
     oneByteShort,
+    noEndMarker,
     trailingBytes,
     randomBytes,
     damagedInside,
@@ -74,15 +75,16 @@ const KindInfo kinds[] = {
     {Kind::fifo, "FIFO", "Das ist eine benannte Pipe, keine Bilddatei"},
     {Kind::device, "link to /dev/zero", "Das ist ein Gerät, keine Bilddatei"},
     {Kind::socket, "socket", "Das ist ein Socket, keine Bilddatei"},
+    // Each reason names the part missing: a GIF's last byte is its trailer, which follows the
+    // whole picture; a JPEG's is part of its end-of-image marker, with every row before it.
     {Kind::afterHeader, "cut after the header",
-     "Die GIF-Datei ist unvollständig: ihr Endzeichen fehlt",
-     "Die JPEG-Datei ist unvollständig: ihre Endmarke fehlt"},
-    {Kind::half, "cut in half", "Die GIF-Datei ist unvollständig: ihr Endzeichen fehlt",
-     "Die JPEG-Datei ist unvollständig: ihre Endmarke fehlt"},
-    // A GIF's last byte is its trailer, which follows the whole picture; a JPEG's is part of
-    // its end-of-image marker.
-    {Kind::oneByteShort, "one byte short", shown,
-     "Die JPEG-Datei ist unvollständig: ihre Endmarke fehlt"},
+     "Die GIF-Datei ist unvollständig: ihre Bilddaten fehlen",
+     "Die JPEG-Datei ist unvollständig: sie bricht vor den Bilddaten ab"},
+    {Kind::half, "cut in half", "Die GIF-Datei ist unvollständig: ihre Bilddaten brechen ab",
+     "Die JPEG-Datei ist unvollständig: ihre Bilddaten brechen ab"},
+    {Kind::oneByteShort, "one byte short", shown},
+    {Kind::noEndMarker, "without its last two bytes",
+     "Die GIF-Datei ist unvollständig: ihre Bilddaten brechen ab", shown},
     {Kind::trailingBytes, "bytes after its end", shown},
     {Kind::randomBytes, "random bytes", "Das ist keine GIF-Datei", "Das ist keine JPEG-Datei"},
     // Zeros break a GIF's blocks and a JPEG's coded data.
@@ -178,12 +180,16 @@ qsizetype jpegFrame(const QByteArray& data) {
     return -1;
 }
 
+// Where the descriptor of a GIF's picture at 0, 0 of the screen's size starts, or -1.
+qsizetype firstPicture(const QByteArray& data) {
+    return data.indexOf(QByteArray("\x2C\0\0\0\0", 5) + data.mid(6, 4));
+}
+
 // The same picture with a header claiming another size; the data after it is unchanged.
 QByteArray claimingSize(QByteArray data, bool gif, quint16 side) {
     if (gif) {
         // The screen descriptor and the image descriptor at 0, 0 both carry the size.
-        const QByteArray image = QByteArray("\x2C\0\0\0\0", 5) + data.mid(6, 4);
-        const qsizetype at = data.indexOf(image);
+        const qsizetype at = firstPicture(data);
         if (at < 0) {
             return {};
         }
@@ -343,11 +349,17 @@ QString BadPicturesTest::spoil(GfxCopy& gfx, const GameFile& file, Kind kind) {
         case Kind::afterHeader:
             replaceWith(header(original, gif));
             break;
-        case Kind::half:
-            replaceWith(original.left(original.size() / 2));
+        case Kind::half: {
+            // A GIF in the middle of its picture's data, whatever lies before it.
+            const qsizetype picture = gif ? firstPicture(original) : 0;
+            replaceWith(original.left(picture + (original.size() - picture) / 2));
             break;
+        }
         case Kind::oneByteShort:
             replaceWith(original.left(original.size() - 1));
+            break;
+        case Kind::noEndMarker:
+            replaceWith(original.left(original.size() - 2));
             break;
         case Kind::trailingBytes:
             // As cameras and editors append data.
