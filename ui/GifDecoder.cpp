@@ -20,8 +20,10 @@ QString damaged() {
 }
 
 // All frames together may hold no more pixels than one picture: the work of decoding a file,
-// which must decode every frame to know it whole, stays that of one large picture.
+// which must decode every frame to know it whole, stays that of one large picture. A frame
+// counts as at least 32 × 32, for what each costs beyond its pixels: at most 4,096 frames.
 constexpr qint64 maxFramePixels = maxPictureBytes / 4;
+constexpr qint64 leastFramePixels = 32 * 32;
 
 // What the blocks of a GIF tell before anything is decoded: empty when they are whole and
 // within the game's limits, else the reason they are not.
@@ -90,7 +92,7 @@ Blocks walkBlocks(const QByteArray& data) {
                     return blocks;
                 }
                 ++blocks.frames;
-                blocks.pixels += width * height;
+                blocks.pixels += std::max(width * height, leastFramePixels);
                 at = skipSubBlocks(data, at + 10 + colourTable(byte(at + 9)) + 1);
                 if (at > size) {
                     blocks.fault = cut("ihre Bilddaten brechen ab");

@@ -1,9 +1,12 @@
 #include <QtTest>
 
+#include <gif_lib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <map>
@@ -54,6 +57,12 @@ enum class Kind {
     xpm,
     svgToPipe,
     svgToFile,
+    frameBeyondScreen,
+    frameOffScreen,
+    bomb,
+    twoHugeFrames,
+    tinyFrames,
+    deepChains,
 };
 
 // In place of a reason: the picture is shown.
@@ -65,6 +74,7 @@ struct KindInfo {
     // The reason the player reads, for a GIF and for a JPEG where they differ.
     const char* gifReason;
     const char* jpegReason = nullptr;
+    bool gifOnly = false;
 };
 
 const KindInfo kinds[] = {
@@ -105,6 +115,21 @@ const KindInfo kinds[] = {
      "Das ist keine JPEG-Datei"},
     {Kind::svgToFile, "SVG with an image from /", "Das ist keine GIF-Datei",
      "Das ist keine JPEG-Datei"},
+    // A frame beyond its screen would show as a fragment.
+    {Kind::frameBeyondScreen, "frame larger than a 1 x 1 screen",
+     "Die GIF-Datei ist beschädigt: ein Einzelbild ragt über ihre Bildfläche hinaus", nullptr,
+     true},
+    {Kind::frameOffScreen, "frame placed at the screen's far corner",
+     "Die GIF-Datei ist beschädigt: ein Einzelbild ragt über ihre Bildfläche hinaus", nullptr,
+     true},
+    // Each frame within the limits, the file too, but no window may wait for them all.
+    {Kind::bomb, "2871 frames of 2048 x 2048",
+     "Die GIF-Datei ist mit 2871 Einzelbildern zu groß für das Spiel", nullptr, true},
+    {Kind::twoHugeFrames, "two frames of 2048 x 2048",
+     "Die GIF-Datei ist mit 2 Einzelbildern zu groß für das Spiel", nullptr, true},
+    {Kind::tinyFrames, "a million frames of 1 x 1",
+     "Die GIF-Datei ist mit 1000000 Einzelbildern zu groß für das Spiel", nullptr, true},
+    {Kind::deepChains, "2048 x 2048 of one colour", shown, nullptr, true},
 };
 
 // A file the game reads, where it reads it, and what reaches that point (bottle, face or seat).
@@ -164,6 +189,11 @@ void putLittleEndian(QByteArray& data, qsizetype at, quint16 value) {
     data[at + 1] = static_cast<char>(value >> 8);
 }
 
+quint16 littleEndian(const QByteArray& data, qsizetype at) {
+    return static_cast<quint16>(static_cast<unsigned char>(data[at]) |
+                                static_cast<unsigned char>(data[at + 1]) << 8);
+}
+
 void putBigEndian(QByteArray& data, qsizetype at, quint16 value) {
     data[at] = static_cast<char>(value >> 8);
     data[at + 1] = static_cast<char>(value & 0xFF);
@@ -220,6 +250,41 @@ QByteArray header(const QByteArray& data, bool gif) {
     return data.left(frame + 2 + length);
 }
 
+// A GIF of `count` frames of one colour at 0, 0 of a screen of the frames' size, written by
+// giflib: one frame encoded, its bytes repeated. A frame of one colour is the deepest LZW can
+// nest its codes, each one string longer than the one before.
+QByteArray gifOfFrames(int width, int height, int count) {
+    QByteArray encoded;
+    const auto append = [](GifFileType* gif, const GifByteType* bytes, int length) {
+        static_cast<QByteArray*>(gif->UserData)
+            ->append(reinterpret_cast<const char*>(bytes), length);
+        return length;
+    };
+    int error = 0;
+    GifFileType* gif = EGifOpen(&encoded, append, &error);
+    GifColorType colours[2] = {{200, 30, 30}, {0, 0, 0}};
+    ColorMapObject* map = GifMakeMapObject(2, colours);
+    const std::vector<GifPixelType> row(static_cast<std::size_t>(width), 0);
+    bool written = gif && EGifPutScreenDesc(gif, width, height, 1, 0, map) == GIF_OK &&
+                   EGifPutImageDesc(gif, 0, 0, width, height, false, nullptr) == GIF_OK;
+    for (int y = 0; written && y < height; ++y) {
+        written = EGifPutLine(gif, const_cast<GifPixelType*>(row.data()), width) == GIF_OK;
+    }
+    GifFreeMapObject(map);
+    written = EGifCloseFile(gif, &error) == GIF_OK && written;
+    if (!written) {
+        qFatal("giflib cannot write %d frames of %d x %d", count, width, height);
+    }
+    const qsizetype frame = 13 + 6;  // after the screen and its two colours
+    const QByteArray one = encoded.mid(frame, encoded.size() - 1 - frame);
+    QByteArray data = encoded.left(frame);
+    data.reserve(frame + one.size() * count + 1);
+    for (int i = 0; i < count; ++i) {
+        data += one;
+    }
+    return data + encoded.right(1);
+}
+
 bool makeSocket(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
     sockaddr_un address{};
@@ -249,6 +314,7 @@ struct Outcome {
     QString kind;
     QString file;
     QString reason;
+    qint64 ms = 0;  // from the read point's click to the end of what follows it
 };
 
 }  // namespace
@@ -284,6 +350,9 @@ void BadPicturesTest::everyBadPictureStopsTheGameAtItsReadPoint_data() {
     const QVector<GameFile> files = gameFiles();
     for (int k = 0; k < static_cast<int>(std::size(kinds)); ++k) {
         for (int f = 0; f < files.size(); ++f) {
+            if (kinds[k].gifOnly && !files[f].name.endsWith(QStringLiteral(".gif"))) {
+                continue;
+            }
             QTest::addRow("%s, %s", qPrintable(files[f].name), kinds[k].name) << f << k;
         }
     }
@@ -437,6 +506,37 @@ QString BadPicturesTest::spoil(GfxCopy& gfx, const GameFile& file, Kind kind) {
                             .toUtf8());
             break;
         }
+        case Kind::frameBeyondScreen: {
+            QByteArray small = original;
+            putLittleEndian(small, 6, 1);
+            putLittleEndian(small, 8, 1);
+            replaceWith(small);
+            break;
+        }
+        case Kind::frameOffScreen: {
+            QByteArray moved = original;
+            const qsizetype picture = firstPicture(original);
+            putLittleEndian(moved, picture + 1, static_cast<quint16>(littleEndian(moved, 6) - 1));
+            putLittleEndian(moved, picture + 3, static_cast<quint16>(littleEndian(moved, 8) - 1));
+            replaceWith(moved);
+            break;
+        }
+        case Kind::bomb: {
+            static const QByteArray bomb = gifOfFrames(2048, 2048, 2871);
+            replaceWith(bomb);
+            break;
+        }
+        case Kind::twoHugeFrames:
+            replaceWith(gifOfFrames(2048, 2048, 2));
+            break;
+        case Kind::tinyFrames: {
+            static const QByteArray tiny = gifOfFrames(1, 1, 1'000'000);
+            replaceWith(tiny);
+            break;
+        }
+        case Kind::deepChains:
+            replaceWith(gifOfFrames(2048, 2048, 1));
+            break;
     }
     return path;
 }
@@ -586,18 +686,23 @@ void BadPicturesTest::everyBadPictureStopsTheGameAtItsReadPoint() {
     const bool gif = file.name.endsWith(QStringLiteral(".gif"));
     const char* const expected = gif || !kind.jpegReason ? kind.gifReason : kind.jpegReason;
     FatalErrors errors;
+    QElapsedTimer clock;
+    clock.start();
     if (expected == shown) {
         readAndCheckShown(file);
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
     } else {
         readAndCheckNothingFollowed(file);
     }
+    const qint64 ms = clock.elapsed();
+    // A fraction of a second for the picture; what the game does after it is virtual time.
+    QVERIFY2(ms < 2000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     if (QTest::currentTestFailed()) {
         return;
     }
     const QString file2 = atScale2() ? sharpName(file.name) : file.name;
     if (expected == shown) {
-        outcomes_.push_back({QString::fromLatin1(kind.name), file2, QStringLiteral("(shown)")});
+        outcomes_.push_back({QString::fromLatin1(kind.name), file2, QStringLiteral("(shown)"), ms});
         return;
     }
     QCOMPARE(errors.messages.size(), 1);
@@ -607,22 +712,26 @@ void BadPicturesTest::everyBadPictureStopsTheGameAtItsReadPoint() {
     QVERIFY2(message.startsWith(opening), qPrintable(message));
     const QString reason = message.mid(opening.size());
     QCOMPARE(reason, QString::fromUtf8(expected));
-    outcomes_.push_back({QString::fromLatin1(kind.name), file2, reason});
+    outcomes_.push_back({QString::fromLatin1(kind.name), file2, reason, ms});
 }
 
-// The matrix of what each kind of bad file gave, file by file.
+// The matrix of what each kind of bad file gave, file by file, with the longest a game took
+// over one of them.
 void BadPicturesTest::cleanupTestCase() {
     std::map<QString, std::map<QString, QStringList>> byKind;
+    std::map<QString, qint64> longest;
     QStringList order;
     for (const Outcome& outcome : outcomes_) {
         if (!byKind.count(outcome.kind)) {
             order << outcome.kind;
         }
         byKind[outcome.kind][outcome.reason] << outcome.file;
+        longest[outcome.kind] = std::max(longest[outcome.kind], outcome.ms);
     }
     for (const QString& kind : order) {
         for (const auto& [reason, files] : byKind[kind]) {
-            qInfo("bad picture | %-28s | %s | %s", qPrintable(kind), qPrintable(reason),
+            qInfo("bad picture | %-40s | %5lld ms | %s | %s", qPrintable(kind),
+                  static_cast<long long>(longest[kind]), qPrintable(reason),
                   qPrintable(files.join(QLatin1Char(' '))));
         }
     }
