@@ -239,7 +239,7 @@ void MenuWindow::buildWindowedControls() {
                 [this, index] { guarded([&] { cmd_next_Click(index); }); });
     }
 
-    pic_alk = new Picture(this, {5160, 2640, 2895, 3615});
+    pic_alk = new Picture(this, {5160, 2640, 2895, 3615}, {}, Picture::Kind::pictureBox);
     pic_alk->setObjectName(QStringLiteral("pic_alk"));
     nameBottle();
 
@@ -262,7 +262,7 @@ void MenuWindow::buildWindowedControls() {
     }
 
     // Hidden until the info is asked for: its picture is decoded then.
-    img_info = new Picture(this, {1800, 840, 7575, 5775});
+    img_info = new Picture(this, {1800, 840, 7575, 5775}, {}, Picture::Kind::pictureBox);
     img_info->setObjectName(QStringLiteral("img_info"));
     hideFromScreenReaders(img_info);
 

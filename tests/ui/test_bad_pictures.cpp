@@ -26,7 +26,8 @@
 // at the moment the game reads it: each must end in one error that names the file with a German
 // reason, with nothing of the picture drawn and nothing after it run. A picture that is whole
 // though not as the game ships it (another size, bytes after its end, a GIF without its trailer)
-// is shown instead, at its own size, in a control that keeps its place and size. The test also
+// is shown instead, at its own size, in a control that keeps its place and grows to show a larger
+// picture whole, but for the bottle's, which is exactly a bottle's size. The test also
 // runs at scale 2, where the 2x files are read and spoilt.
 namespace {
 
@@ -610,9 +611,12 @@ void BadPicturesTest::readAndCheckNothingFollowed(const GameFile& file) {
 void BadPicturesTest::readAndCheckShown(const GameFile& file) {
     const QImage expected = gfxImage(file.name, qGuiApp->devicePixelRatio());
     QVERIFY(!expected.isNull());
+    // An image grows to show a larger picture whole; the bottle's picture box keeps its size.
+    const QSize grown = (QSizeF(expected.size()) / expected.devicePixelRatio()).toSize();
     const auto showsIt = [&](const Picture& control, QSize size) {
         QCOMPARE(control.picture().toImage(), expected);
-        QCOMPARE(control.size(), size);
+        const bool image = &control != control.window()->findChild<Picture*>("pic_alk");
+        QCOMPARE(control.size(), image ? size.expandedTo(grown) : size);
     };
     switch (file.at) {
         case ReadPoint::arrows: {
@@ -662,7 +666,7 @@ void BadPicturesTest::readAndCheckShown(const GameFile& file) {
                 QVERIFY(std::any_of(table.shots.begin(), table.shots.end(), [&](const auto& shot) {
                     return shot.opponents.at(seat - 1).toImage() == expected;
                 }));
-                QCOMPARE(control.size(), size);
+                QCOMPARE(control.size(), size);  // the normal picture again
             } else {
                 showsIt(control, size);
             }
