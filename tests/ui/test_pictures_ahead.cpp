@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include "app/FontConfigWarmUp.h"
-#include "ui/BuiltInImages.h"
 #include "ui/PictureDecoder.h"
 #include "ui/PictureSource.h"
 #include "ui/Pictures.h"
@@ -65,13 +64,11 @@ private slots:
         QWidget window;
         const QStringList names = builtInNames();
         QVERIFY(names.size() > 10);
-        BuiltInImages::forgetAll();
         PicturesAhead ahead(window, names);
         QList<QPixmap> readAhead;
         for (const QString& name : names) {
             readAhead << ahead.take(name);
         }
-        BuiltInImages::forgetAll();
         for (qsizetype i = 0; i < names.size(); ++i) {
             const QString& name = names[i];
             const QPixmap& read = readAhead[i];
@@ -142,7 +139,6 @@ private slots:
         QWidget window;
         const QStringList names = builtInNames();
         for (int round = 0; round < 20; ++round) {
-            BuiltInImages::forgetAll();
             PicturesAhead ahead(window, names);
             for (int i = 0; i < 5; ++i) {
                 QVERIFY_THROWS_EXCEPTION(PictureError, PictureDecoder::decodeFile(damaged));
