@@ -13,6 +13,7 @@
 #include <random>
 #include <vector>
 
+#include "support/GifFrames.h"
 #include "ui/GifDecoder.h"
 #include "ui/JpegDecoder.h"
 #include "ui/PictureDecoder.h"
@@ -275,6 +276,30 @@ private slots:
                                        .arg(QDir::toNativeSeparators(copy))),
                 error.what());
         }
+    }
+
+    // All frames of a GIF together may hold as many pixels as the largest picture, each frame
+    // counted as at least 32 x 32: at the limit the file is shown, one step past it refused.
+    void framesAreBoundTogether_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<QString>("reason");
+        const QString refused =
+            QStringLiteral("Die GIF-Datei ist mit %1 Einzelbildern zu groß für das Spiel");
+        QTest::newRow("four of 1024 x 1024") << 1024 << 1024 << 4 << QString();
+        QTest::newRow("four of 1024 x 1025") << 1024 << 1025 << 4 << refused.arg(4);
+        QTest::newRow("4096 of 1 x 1") << 1 << 1 << 4096 << QString();
+        QTest::newRow("4097 of 1 x 1") << 1 << 1 << 4097 << refused.arg(4097);
+    }
+    void framesAreBoundTogether() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, frames);
+        QFETCH(QString, reason);
+        const DecodedPicture decoded = decodeGif(gifOfFrames(width, height, frames));
+        QCOMPARE(decoded.reason, reason);
+        QCOMPARE(decoded.image.size(), reason.isEmpty() ? QSize(width, height) : QSize(0, 0));
     }
 
     // With every descriptor in use, a picture file cannot be opened and says why, in its own
