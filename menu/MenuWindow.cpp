@@ -291,12 +291,14 @@ std::vector<QWidget*> MenuWindow::focusOrder() const {
 // would start from the window's first child instead.
 bool MenuWindow::focusNextPrevChild(bool next) {
     if (next && !focusWidget()) {
-        for (QWidget* control : focusOrder()) {
-            if (control->isVisible() && control->isEnabled() &&
-                (control->focusPolicy() & Qt::TabFocus)) {
-                control->setFocus(Qt::TabFocusReason);
-                return true;
-            }
+        const std::vector<QWidget*> order = focusOrder();
+        const auto first = std::find_if(order.begin(), order.end(), [](const QWidget* control) {
+            return control->isVisible() && control->isEnabled() &&
+                   (control->focusPolicy() & Qt::TabFocus);
+        });
+        if (first != order.end()) {
+            (*first)->setFocus(Qt::TabFocusReason);
+            return true;
         }
     }
     return QWidget::focusNextPrevChild(next);

@@ -23,7 +23,7 @@ QString damaged() {
 // which must decode every frame to know it whole, stays that of one large picture. A frame
 // counts as at least 32 × 32, for what each costs beyond its pixels: at most 4,096 frames.
 constexpr qint64 maxFramePixels = maxPictureBytes / 4;
-constexpr qint64 leastFramePixels = 32 * 32;
+constexpr qint64 leastFramePixels = qint64{32} * 32;
 
 // What the blocks of a GIF tell before anything is decoded: empty when they are whole and
 // within the game's limits, else the reason they are not.
