@@ -7,8 +7,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QtTest>
 #include <random>
 #include <vector>
@@ -275,6 +277,42 @@ private slots:
                 message.startsWith(QStringLiteral("Das Bild \"%1\" kann nicht geladen werden: ")
                                        .arg(QDir::toNativeSeparators(copy))),
                 error.what());
+        }
+    }
+
+    // A JPEG whose bytes end where only its end marker is missing decodes whole and is shown,
+    // with the pixels of the intact file; one that lacks more is refused for what it lacks.
+    void aJpegIsShownWhenOnlyItsEndMarkerIsMissing_data() {
+        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<int>("cut");  // bytes cut off its end; -1 from its last scan on
+        QTest::addColumn<QString>("reason");
+        const QString broken =
+            QStringLiteral("Die JPEG-Datei ist unvollständig: ihre Bilddaten brechen ab");
+        QTest::newRow("baseline without its marker") << false << 2 << QString();
+        QTest::newRow("baseline without the marker's last byte") << false << 1 << QString();
+        QTest::newRow("baseline without its last data byte too") << false << 3 << broken;
+        QTest::newRow("progressive without its marker") << true << 2 << QString();
+        QTest::newRow("progressive without its last scan") << true << -1 << broken;
+    }
+    void aJpegIsShownWhenOnlyItsEndMarkerIsMissing() {
+        QFETCH(bool, progressive);
+        QFETCH(int, cut);
+        QFETCH(QString, reason);
+        QByteArray intact = contentOf(QDir(gfxDirectory()).filePath(QStringLiteral("left.jpg")));
+        if (progressive) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, "jpeg");
+            writer.setProgressiveScanWrite(true);
+            QVERIFY(writer.write(decodeJpeg(intact).image));
+            intact = buffer.data();
+        }
+        const qsizetype end =
+            cut < 0 ? intact.lastIndexOf(QByteArray("\xFF\xDA", 2)) : intact.size() - cut;
+        const DecodedPicture decoded = decodeJpeg(intact.left(end));
+        QCOMPARE(decoded.reason, reason);
+        if (reason.isEmpty()) {
+            QCOMPARE(decoded.image, decodeJpeg(intact).image);
         }
     }
 
