@@ -297,6 +297,33 @@ private slots:
         QCOMPARE(menu.controls().txt_spieler[0]->isVisible(), setupShown);
     }
 
+    // After entries chosen by mouse, which leave no focus, the first Tab goes where the focus
+    // order begins: at the first name field, or with the setup hidden at the column's top.
+    void theFirstTabAfterClicksGoesWhereTheOrderBegins_data() {
+        QTest::addColumn<QList<int>>("clicked");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("Hilfe, then Menü")
+            << QList<int>{hilfe, menue} << QStringLiteral("txt_spieler(0)");
+        QTest::newRow("Info, then Menü")
+            << QList<int>{info, menue} << QStringLiteral("txt_spieler(0)");
+        QTest::newRow("Hilfe") << QList<int>{hilfe} << QStringLiteral("lbl_menu(0)");
+    }
+    void theFirstTabAfterClicksGoesWhereTheOrderBegins() {
+        QFETCH(QList<int>, clicked);
+        QFETCH(QString, focused);
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        for (int entry : clicked) {
+            const QWidget* target = menu.controls().lbl_menu[static_cast<std::size_t>(entry)];
+            QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, target->geometry().center());
+        }
+        press(&menu, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    }
+
     // Return on the setup starts the match, an arrow it presses instead; Escape quits.
     void returnStartsAndArrowsStayArrows() {
         GlobaleVari vari;
