@@ -7,13 +7,14 @@
 
 #include "game/table/GameWindow.h"
 #include "menu/MenuWindow.h"
+#include "ui/ProgramWindow.h"
 
 class RandomSource;
 class Waiter;
 struct GlobaleVari;
 
-// The one place that knows both windows and hands the program over between them: Start opens a
-// game table, a lost match brings back a fresh start screen.
+// The one place that knows both screens and hands the program over between them in its one
+// window: Start opens a game table, a lost match brings back a fresh start screen.
 class Navigator : public QObject {
     Q_OBJECT
 
@@ -25,6 +26,9 @@ public:
     // Loads a fresh start screen and shows it.
     MenuWindow* showMenu();
 
+    // The window that shows the start screen or the table.
+    ProgramWindow& window() { return window_; }
+
     MenuWindow* menu() const { return menu_; }
     GameWindow* game() const { return game_; }
 
@@ -34,6 +38,7 @@ private:
     GlobaleVari& vari_;
     RandomSource& random_;
     WaiterFactory makeWaiter_;
+    ProgramWindow window_;
     QPointer<MenuWindow> menu_;
     QPointer<GameWindow> game_;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ui/AccessibleNotice.h"
+#include "ui/ProgramWindow.h"
 #include "ui/ScreenReader.h"
 
 AccessibleWindow::AccessibleWindow(QWidget* window)
@@ -51,4 +52,16 @@ QAccessibleInterface* AccessibleWindow::childAt(int x, int y) const {
         return control && control->isVisible() && control->geometry().contains(at);
     });
     return hit == read.crend() ? nullptr : QAccessible::queryAccessibleInterface(*hit);
+}
+
+QAccessible::Role AccessibleWindow::role() const {
+    return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+}
+
+QAccessible::State AccessibleWindow::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (widget()->isWindow() && isHandingOver(widget())) {
+        state.active = false;
+    }
+    return state;
 }

@@ -12,6 +12,7 @@
 #include "ui/AccessibleWindow.h"
 #include "ui/Gauge.h"
 #include "ui/Picture.h"
+#include "ui/ProgramWindow.h"
 
 namespace {
 
@@ -40,7 +41,9 @@ QAccessibleInterface* gameReading(const QString& className, QObject* object) {
     if (isReadAsButton(widget)) {
         return new AccessibleButton(widget);
     }
-    if (className == QLatin1String("QWidget") && widget->isWindow() && !widget->parentWidget()) {
+    const bool screen = qobject_cast<ProgramWindow*>(widget->parentWidget()) != nullptr;
+    if (className == QLatin1String("QWidget") &&
+        ((widget->isWindow() && !widget->parentWidget()) || screen)) {
         return new AccessibleWindow(widget);
     }
     return nullptr;
@@ -75,7 +78,7 @@ void announceName(QWidget* control) {
 }
 
 void announce(QWidget* control, const QString& text) {
-    QWidget* window = control->window();
+    QWidget* window = screenOf(control);
     // Two notices take turns. A screen reader asks for a notice's text after the window has
     // moved on, and a text told right after another (a drink and the defeat it brings) must not
     // replace the first before it was read.

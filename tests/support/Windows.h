@@ -10,6 +10,7 @@
 #include "game/table/GameWindow.h"
 #include "menu/MenuWindow.h"
 #include "model/RandomSource.h"
+#include "ui/ProgramWindow.h"
 
 // Chance that repeats from a fixed seed.
 class SeededRandom final : public RandomSource {
@@ -21,12 +22,13 @@ private:
     std::mt19937 engine_;
 };
 
-// The game's windows on screen: start screens and tables.
+// The game's windows on screen: the program's window, and start screens and tables shown alone.
 inline int visibleWindows() {
     int count = 0;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible() &&
-            (qobject_cast<MenuWindow*>(widget) || qobject_cast<GameWindow*>(widget))) {
+            (qobject_cast<ProgramWindow*>(widget) || qobject_cast<MenuWindow*>(widget) ||
+             qobject_cast<GameWindow*>(widget))) {
             ++count;
         }
     }
