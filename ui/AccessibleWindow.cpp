@@ -55,7 +55,7 @@ QAccessibleInterface* AccessibleWindow::childAt(int x, int y) const {
 }
 
 QAccessible::Role AccessibleWindow::role() const {
-    return widget()->isWindow() ? QAccessible::Window : QAccessible::Client;
+    return widget()->isWindow() ? QAccessible::Window : QAccessible::Pane;
 }
 
 QAccessible::State AccessibleWindow::state() const {

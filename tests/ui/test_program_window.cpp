@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Pluffern"));
         QCOMPARE(read->childCount(), 1);
         QCOMPARE(read->child(0)->object(), window.screen());
-        QCOMPARE(read->child(0)->role(), QAccessible::Client);
+        QCOMPARE(read->child(0)->role(), QAccessible::Pane);
     }
 };
 
