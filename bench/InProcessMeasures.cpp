@@ -35,6 +35,7 @@
 #include "ui/Fonts.h"
 #include "ui/PictureSource.h"
 #include "ui/Pictures.h"
+#include "ui/ProgramWindow.h"
 
 namespace {
 
@@ -130,9 +131,10 @@ int measureTableCreation() {
     Frames frames;
     GlobaleVari vari;
     SystemRandom random;
+    ProgramWindow window;
     auto* menu = new MenuWindow(vari);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->show();
+    window.showScreen(menu);
     frames.waitPainted(*menu);
     Frames::settle(300);
 
@@ -142,8 +144,7 @@ int measureTableCreation() {
     auto* table = new GameWindow(vari, random, std::make_unique<RealTimeWaiter>());
     const double creation = msSince(start);
     const std::int64_t shown = monotonicNs();
-    table->show();
-    table->activateWindow();
+    window.showScreen(table);
     menu->close();
     frames.waitPainted(*table);
     const double paint = msSince(shown);

@@ -144,7 +144,7 @@ expect_shown() {
     if grep -q "kann nicht geladen werden" "$dir/stderr"; then
         fail "$kind $picture: $(cat "$dir/stderr")"
     fi
-    if [ "$window" = "$menu" ]; then
+    if [ "$picture" = 02.gif ]; then   # still on the start screen
         click_beenden "$menu"
     else
         kill -TERM "$game"

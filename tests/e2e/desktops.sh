@@ -68,7 +68,12 @@ sleep 1
 output=$(xwininfo -root -children | awk '/ 800x600\+/ {print $1; exit}')
 [ -n "$output" ] || fail "$desktop shows no output: $(xwininfo -root -children)"
 
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$exe" 2>"$work/stderr" &
+# A screen reader's bus says when the human can act.
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+pids+=($!)
+sleep 1
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$exe" \
+    2>"$work/stderr" &
 pids+=($!)
 
 # Photographs the output into $work/$1.png and prints where screen $2 ("menu" or "table")
@@ -99,6 +104,13 @@ find_screen() {
     return 1
 }
 
+# Photographs the output into $work/$1.png and sets x, y to where screen $2 stands in it.
+locate() {
+    local at
+    at=$(find_screen "$1" "$2") || exit 1
+    read -r x y <<<"$at"
+}
+
 # Lists the windows the compositor has, by title; KWin tells through its window runner.
 titles() {
     [ "$desktop" = kwin ] || return 0
@@ -106,52 +118,84 @@ titles() {
         --method org.kde.krunner1.Match "Pluffern" | grep -o "'Pluffern[^']*'" | sort | uniq -c
 }
 
-at=$(find_screen placed menu) || exit 1
-read -r x0 y0 <<<"$at"
-echo "$desktop placed the start screen at $x0,$y0"
-titles
+# KWin knows one window of the game, titled "Pluffern" (not "Pluffern <2>").
+one_title() {
+    [ "$desktop" = kwin ] || return 0
+    local seen
+    seen=$(titles)
+    echo "$seen"
+    [ "$seen" = "$(printf '%7s' 1) 'Pluffern'" ] || fail "KWin knows these windows: $seen"
+}
 
-# Moves the start screen by -60, 30: under mutter by dragging Qt's own title bar, as the player
-# does; KWin draws no frame here, and its own script moves the window.
-if [ "$desktop" = mutter ]; then
-    xdotool mousemove --window "$output" $((x0 + 300)) $((y0 - 12))
-    sleep 0.3
-    xdotool mousedown 1
-    for step in $(seq 1 10); do
-        xdotool mousemove --window "$output" $((x0 + 300 - 6 * step)) $((y0 - 12 + 3 * step))
-        sleep 0.05
-    done
-    xdotool mouseup 1
-else
-    cat >"$work/move.js" <<'JS'
+locate placed menu
+x0=$x y0=$y
+echo "$desktop placed the start screen at $x0,$y0"
+one_title
+
+# Moves the window standing at $1,$2 by $3,$4: under mutter by dragging Qt's own title bar, as
+# the player does; KWin draws no frame here, and its own script moves the window.
+move_window() {
+    local x=$1 y=$2 dx=$3 dy=$4 step
+    if [ "$desktop" = mutter ]; then
+        xdotool mousemove --window "$output" $((x + 300)) $((y - 12))
+        sleep 0.3
+        xdotool mousedown 1
+        for step in $(seq 1 10); do
+            xdotool mousemove --window "$output" $((x + 300 + dx * step / 10)) \
+                $((y - 12 + dy * step / 10))
+            sleep 0.05
+        done
+        xdotool mouseup 1
+        sleep 0.5
+        return
+    fi
+    cat >"$work/move.js" <<JS
 workspace.clientList().forEach(function (window) {
     if (window.caption === "Pluffern") {
         var frame = window.frameGeometry;
-        window.frameGeometry = {x: frame.x - 60, y: frame.y + 30, width: frame.width,
+        window.frameGeometry = {x: frame.x + $dx, y: frame.y + $dy, width: frame.width,
                                 height: frame.height};
     }
 });
 JS
+    local script=pluffern-move-$RANDOM
     gdbus call --session --dest org.kde.KWin --object-path /Scripting \
-        --method org.kde.kwin.Scripting.loadScript "$work/move.js" pluffern-move >/dev/null
+        --method org.kde.kwin.Scripting.loadScript "$work/move.js" "$script" >/dev/null
     gdbus call --session --dest org.kde.KWin --object-path /Scripting \
         --method org.kde.kwin.Scripting.start >/dev/null
-fi
-sleep 0.5
-at=$(find_screen moved menu) || exit 1
-read -r x1 y1 <<<"$at"
+    sleep 0.5
+}
+
+# The player moves the start screen and chooses the shortest match.
+move_window $x0 $y0 -60 30
+locate moved menu
+x1=$x y1=$y
 echo "the player moved the start screen to $x1,$y1"
 [ "$x1,$y1" != "$x0,$y0" ] || fail "the start screen could not be moved on $desktop"
+xdotool mousemove --window "$output" 799 599
+/usr/bin/python3 "$here/lose.py" setup || fail "the shortest match could not be chosen"
 
 xdotool mousemove --window "$output" $((x1 + 52)) $((y1 + 88)) click 1
-at=$(find_screen table table) || exit 1
-read -r x2 y2 <<<"$at"
+locate table table
+x2=$x y2=$y
 echo "the table came up at $x2,$y2"
 [ "$x2,$y2" = "$x1,$y1" ] || fail "the table came up at $x2,$y2, not where the start screen was"
-[ "$desktop" != kwin ] || { seen=$(titles); echo "$seen"; [ "$seen" = "$(printf '%7s' 1) 'Pluffern'" ] ||
-    fail "KWin knows these windows: $seen"; }
+one_title
+
+# The player moves the table and loses the match: the start screen comes back there.
+move_window $x2 $y2 40 -50
+locate table-moved table
+x3=$x y3=$y
+echo "the player moved the table to $x3,$y3"
+[ "$x3,$y3" != "$x2,$y2" ] || fail "the table could not be moved on $desktop"
+xdotool mousemove --window "$output" 799 599
+/usr/bin/python3 "$here/lose.py" play || fail "the match could not be lost"
+locate back menu
+echo "after the defeat the start screen came back at $x,$y"
+[ "$x,$y" = "$x3,$y3" ] || fail "the start screen came back at $x,$y, not where the table was"
+one_title
 
 [ -z "${PLUFFERN_SHOT_DIR:-}" ] ||
-    for shot in placed moved table; do cp "$work/$shot.png" "$PLUFFERN_SHOT_DIR/${desktop}_$shot.png"; done
+    for shot in placed moved table table-moved back; do cp "$work/$shot.png" "$PLUFFERN_SHOT_DIR/${desktop}_$shot.png"; done
 [ ! -s "$work/stderr" ] || fail "warnings on $desktop: $(cat "$work/stderr")"
-echo "PASS: under $desktop the table came up where the player had put the start screen"
+echo "PASS: under $desktop the table came up where the player had put the start screen, and the start screen where the table was"

@@ -74,13 +74,13 @@ private slots:
             void closeEvent(QCloseEvent* event) override { event->setAccepted(!refuse); }
         };
         ProgramWindow window;
-        auto* shownScreen = new Refusing;
-        window.showScreen(shownScreen);
+        auto* refusing = new Refusing;
+        window.showScreen(refusing);
         QVERIFY(!window.close());
-        QVERIFY(window.isVisible() && shownScreen->isVisible());
-        shownScreen->refuse = false;
+        QVERIFY(window.isVisible() && refusing->isVisible());
+        refusing->refuse = false;
         QVERIFY(window.close());
-        QVERIFY(!window.isVisible() && !shownScreen->isVisible());
+        QVERIFY(!window.isVisible() && !refusing->isVisible());
     }
 
     // Screen readers read the window as the window and its screen as a plain part of it.
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(read->role(), QAccessible::Window);
         QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Pluffern"));
         QCOMPARE(read->childCount(), 1);
-        QCOMPARE(read->child(0)->object(), window.screen());
+        QCOMPARE(read->child(0)->object(), window.shownScreen());
         QCOMPARE(read->child(0)->role(), QAccessible::Pane);
     }
 };
