@@ -12,7 +12,7 @@ exe=$1
 desktop=$2
 work=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; wait "${pids[@]}" 2>/dev/null || true; [ -z "${PLUFFERN_KEEP:-}" ] && rm -rf "$work" || cp -r "$work" "$PLUFFERN_KEEP"' EXIT
+trap 'kill "${pids[@]}" 2>/dev/null || true; wait "${pids[@]}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 # The bounding box ("x y") of the pixels of colour $2 in picture $1, or nothing.
 box_of() {
