@@ -389,7 +389,7 @@ void MenuWindow::keyReleaseEvent(QKeyEvent* event) {
     }
     startKeyDown_ = 0;
     // Started from the keyboard, the table marks its focus from the start.
-    setAttribute(Qt::WA_KeyboardFocusChange);
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
     guarded([&] { lbl_menu_Click(entryStart); });
 }
 
@@ -482,6 +482,6 @@ void MenuWindow::startMatch() {
 }
 
 void MenuWindow::quit() {
-    close();
+    window()->close();
     QCoreApplication::exit(0);
 }

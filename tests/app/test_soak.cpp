@@ -200,7 +200,7 @@ struct SoakMatch {
                     watch.fail(QStringLiteral("the start screen after the defeat is not fresh"));
                 }
                 if (menu) {
-                    menu->close();
+                    menu->window()->close();
                 }
                 return;
             }
