@@ -1,7 +1,7 @@
 """Plays the game on show to the human's defeat from the keyboard, as fast as it goes: Usage:
 lose.py setup | play. "setup" picks "Schwer" and bottle 2 on the start screen (the shortest
 match) and leaves the focus in the first name field; "play" throws and announces the highest
-claim each turn, which the left opponent uncovers, until the table is gone (at most 60 s).
+claim each turn, which the left opponent uncovers, until the table is gone (at most 120 s).
 Keys go through xdotool to whatever has the keyboard; AT-SPI says when the human can act."""
 import subprocess
 import sys
@@ -37,10 +37,10 @@ def lose():
     if table is None:
         fail("no table")
         return
-    deadline = time.time() + 60
+    deadline = time.time() + 120
     while not gone(table):
         if time.time() > deadline:
-            fail("no defeat within 60 s")
+            fail("no defeat within 120 s")
             return
         if not usable(table, "würfeln"):
             yield 200

@@ -840,7 +840,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&navigator.window()));
         if (defeat) {
             navigator.menu()->lbl_menu_Click(0);
-            navigator.game()->setGaugeLength(0, 2400);
+            Runde& runde = navigator.match()->runde();
+            const auto sip = static_cast<float>((100 - vari.trinkfest.at(0)) * vari.schluck);
+            navigator.game()->handle([&] {
+                while (runde.pegel(0) + sip < pegelLimit) {
+                    runde.strafe_trinken(0);
+                }
+            });
         }
         EventRecorder recorder;
         if (!EventRecorder::canListen()) {
@@ -849,7 +855,7 @@ private slots:
         QWidget* focus = nullptr;
         if (defeat) {
             GameWindow* table = navigator.game();
-            table->handle([&] { QVERIFY(table->runde().strafe_trinken(0)); });
+            table->handle([&] { QVERIFY(navigator.match()->runde().strafe_trinken(0)); });
             focus = navigator.menu()->controls().txt_spieler[0];
         } else {
             navigator.menu()->lbl_menu_Click(0);
