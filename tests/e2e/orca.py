@@ -63,13 +63,17 @@ def on_fill(event):
 
 
 def controls(frame):
-    """The window's own controls by role and name."""
+    """The window's own controls by role and name; none once the screen is gone, as after the
+    defeat's hand-over, which may come between any two calls."""
     found = {}
-    for i in range(frame.childCount):
-        child = frame.getChildAtIndex(i)
-        if child is not None:
-            child = fresh(child)
-            found[(child.getRoleName(), child.name)] = child
+    try:
+        for i in range(frame.childCount):
+            child = frame.getChildAtIndex(i)
+            if child is not None:
+                child = fresh(child)
+                found[(child.getRoleName(), child.name)] = child
+    except GLib.GError:
+        return {}
     return found
 
 
@@ -96,9 +100,13 @@ def pick(frame, *keys):
 def check_focus(frame):
     """While the opponents play, the focus is on something that can be read and is not dead:
     a focus lost leaves the screen reader on the last control, which cannot be used."""
-    focused = [node for node in controls(frame).values()
-               if node.getState().contains(pyatspi.STATE_FOCUSED)]
-    if not focused and fresh(frame).getState().contains(pyatspi.STATE_ACTIVE):
+    try:
+        focused = [node for node in controls(frame).values()
+                   if node.getState().contains(pyatspi.STATE_FOCUSED)]
+        active = fresh(frame).getState().contains(pyatspi.STATE_ACTIVE)
+    except GLib.GError:
+        return  # the screen went in the meantime
+    if not focused and active:
         # The window leading the keys has no focus in it.
         dead_focus.append(f"nothing, after {lines_shown[-1:]}")
     for node in focused:
