@@ -16,4 +16,4 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
 fi
 export SOURCE_DATE_EPOCH
 # CPack first brings the build up to date; with make that check is quicker in parallel.
-MAKEFLAGS=-j$(nproc) "$cpack" --config "$build/CPackConfig.cmake" -G 'DEB;TGZ' -B "$out"
+MAKEFLAGS=${MAKEFLAGS:--j$(nproc)} "$cpack" --config "$build/CPackConfig.cmake" -G 'DEB;TGZ' -B "$out"
