@@ -11,6 +11,11 @@ trap 'rm -rf "$work"' EXIT
 bin=$work/bin
 mkdir "$bin"
 fake() { printf '#!/bin/bash\n%s\n' "$2" >"$bin/$1" && chmod +x "$bin/$1"; }
+# The PATH holds the fakes and only the plain tools the set-up needs: no real sudo, apt-get or
+# cmake can be reached.
+for tool in bash sh env sed awk grep dirname cat; do
+    ln -s "$(command -v "$tool")" "$bin/$tool"
+done
 fake id 'echo "${FAKE_UID:-1500}"'
 fake dpkg-query 'exit 1'
 fake apt-get 'echo "uid ${FAKE_UID:-1500}: apt-get $1" >>"$LOG"'
@@ -20,6 +25,7 @@ fake sudo 'if [ "$1" = -n ]; then [ "$FAKE_NOPASSWD" = 1 ]; exit; fi
 [ "$FAKE_NOPASSWD" = 1 ] || [ -t 0 ] || { echo "sudo: a password is required" >&2; exit 1; }
 FAKE_UID=0 exec env "$@"'
 fake su '[ "$1" = -c ] && FAKE_UID=0 exec sh -c "$2"'
+script=$(command -v script)
 failed=0
 # case: uid, sudo (none, password, nopasswd), terminal (0/1), expected way (direct, printed)
 while read -r name uid sudo terminal way; do
@@ -27,7 +33,7 @@ while read -r name uid sudo terminal way; do
     [ "$sudo" != none ] || mv "$bin/sudo" "$bin/sudo.off"
     export LOG=$work/$name.log FAKE_UID=$uid FAKE_NOPASSWD=$([ "$sudo" = nopasswd ] && echo 1 || echo 0)
     : >"$LOG"
-    command=(env PATH="$bin:/usr/bin:/bin" bash "$setup" "$work/build")
+    command=(env PATH="$bin" bash "$setup" "$work/build")
     if [ "$terminal" = 1 ]; then
         script -qec "${command[*]@Q}" /dev/null >"$work/$name.out" 2>&1 </dev/null && status=0 || status=$?
     else
@@ -41,7 +47,7 @@ while read -r name uid sudo terminal way; do
             continue
         fi
         # The user pastes the command into a shell on their terminal.
-        PATH="$bin:$PATH" script -qec "sh -c ${pasted@Q}" /dev/null >>"$work/$name.out" 2>&1 </dev/null ||
+        PATH=$bin "$script" -qec "sh -c ${pasted@Q}" /dev/null >>"$work/$name.out" 2>&1 </dev/null ||
             true
     fi
     expected="uid 0: apt-get update
