@@ -153,7 +153,9 @@ wait_for_windows 1
 [ "$(readlink "/proc/$game/exe")" = "$home/.local/libexec/pluffern/pluffern" ] ||
     fail "from ~/.local, '$command' runs $(readlink "/proc/$game/exe") on the PATH $user_path:" \
         "$(cat "$work/stderr")"
-[ "$(pixel_of "$(pluffern_windows)" 600 480)" = "102,102,204" ] ||
+menu=$(pluffern_windows)
+[ "$(pixel_of "$menu" 600 480)" = "102,102,204" ] ||
     fail "the start screen installed under ~/.local is not blue"
+[ -z "${PLUFFERN_SHOT_DIR:-}" ] || import -window "$menu" "$PLUFFERN_SHOT_DIR/user_installed_menu.png"
 echo "PASS: $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB) and $(basename "$tgz") built;" \
     "the unpacked game runs as '$command' from its package's folders, and from ~/.local"
