@@ -8,7 +8,8 @@ packages=(cmake g++ make qt6-base-dev libfontconfig-dev libgif-dev libjpeg62-tur
     fonts-arkpandora)
 if [ "${PLUFFERN_TEST_PACKAGES:-0}" = 1 ]; then
     # Every package that brings a tool the tests run: the list the test command's configure checks.
-    mapfile -t -O ${#packages[@]} packages < <(sed 's/#.*//' "$here/tests/tools.txt" | awk 'NF {print $1}')
+    mapfile -t -O ${#packages[@]} packages < <(sed 's/#.*//' "$here/tests/tools.txt" |
+        awk 'NF {print $1}')
 fi
 # Packaging's own tools (tools/package.sh).
 if [ "${PLUFFERN_PACKAGE_PACKAGES:-0}" = 1 ]; then
