@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds the .deb and the .tar.gz with CPack under umask 002 and 022 and compares them byte for
-# byte, checks the .deb as Debian would (lintian, the
-# program's hardening, the AppStream metadata composed as a software centre's catalogue), unpacks
-# it into a temporary root as dpkg would install it, and starts the unpacked game through its
-# desktop entry's command: the start screen, then after Start the table, which reads its glass
-# from the installed gfx/. Last, installed with `cmake --install` under ~/.local, the game starts
-# from its desktop entry's command on that user's PATH.
+# Builds the .deb and the .tar.gz with CPack under umask 002 and again under 022, the same bytes,
+# checks the .deb as Debian would (lintian, the program's hardening, the AppStream metadata
+# composed as a software centre's catalogue), unpacks it into a temporary root as dpkg would
+# install it, and starts the unpacked game through its desktop entry's command: the start
+# screen, then after Start the table, which reads its glass from the installed gfx/. Last,
+# installed with `cmake --install` under ~/.local, the game starts from its desktop entry's
+# command on that user's PATH.
 # Usage: package.sh <pluffern> <build folder> <cpack> <application id> <hardened|plain>;
 # PLUFFERN_SHOT_DIR keeps the screenshots. A plain build (a debug or a sanitizer build) is not
 # hardened and not what a distribution ships: lintian and hardening-check judge only a hardened
