@@ -5,10 +5,11 @@ if(UNIX AND NOT APPLE)
     # The game reads gfx/ from its own folder: the program lives in a private folder with gfx/
     # beside it, a relative link to the pictures, which are the same on every architecture. The
     # command is a relative link to the program, and the program's own folder is that of the
-    # link's target (Qt reads it from /proc/self/exe).
+    # link's target (Qt reads it from /proc/self/exe). The command lies in games/ under /usr, as
+    # Debian ships games, and in bin/ under any other prefix: that is on the PATH of its users
+    # (~/.local/bin, /usr/local/bin), where the desktop entry's Exec finds it.
     set(program_dir ${CMAKE_INSTALL_LIBEXECDIR}/pluffern)
     set(data_dir ${CMAKE_INSTALL_DATAROOTDIR}/pluffern)
-    set(command_dir games)
     # Qt comes from the system's library folders: no run path of our own.
     set_target_properties(pluffern PROPERTIES INSTALL_RPATH "")
     install(TARGETS pluffern RUNTIME DESTINATION ${program_dir})
@@ -27,9 +28,15 @@ if(UNIX AND NOT APPLE)
     file(RELATIVE_PATH gfx_target /${program_dir} /${data_dir}/gfx)
     file(CREATE_LINK ${gfx_target} ${links}/program/gfx SYMBOLIC)
     install(FILES ${links}/program/gfx DESTINATION ${program_dir})
-    file(RELATIVE_PATH command_target /${command_dir} /${program_dir}/pluffern)
+    file(RELATIVE_PATH command_target /games /${program_dir}/pluffern)
     file(CREATE_LINK ${command_target} ${links}/command/pluffern SYMBOLIC)
-    install(FILES ${links}/command/pluffern DESTINATION ${command_dir})
+    install(CODE "
+        set(command_dir bin)
+        if(CMAKE_INSTALL_PREFIX STREQUAL /usr)
+            set(command_dir games)
+        endif()
+        file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/\${command_dir}\" TYPE FILE
+             FILES \"${links}/command/pluffern\")")
 
     # The manual page and the Debian changelog, compressed as Debian's tools do: -n keeps the
     # file's name and time out of the archive, so the package builds the same every time.

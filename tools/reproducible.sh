@@ -14,8 +14,8 @@ for side in one second/two; do
     git clone -q "$here" "$src"
     cmake -S "$src" -B "$src/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/cmake.log" ||
         { cat "$work/cmake.log"; exit 1; }
-    MAKEFLAGS=-j$jobs cpack --config "$src/build/CPackConfig.cmake" -G 'DEB;TGZ' \
-        -B "$work/$side/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+    MAKEFLAGS=-j$jobs bash "$src/packaging/cpack.sh" cpack "$src/build" "$work/$side/out" \
+        >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
 done
 
 status=0

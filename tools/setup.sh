@@ -3,15 +3,17 @@
 # Usage: tools/setup.sh <build-dir> [extra cmake arguments...]
 set -euo pipefail
 
+here=$(cd "$(dirname "$0")/.." && pwd)
 packages=(cmake g++ make qt6-base-dev libfontconfig-dev libgif-dev libjpeg62-turbo-dev
     fonts-arkpandora)
 if [ "${PLUFFERN_TEST_PACKAGES:-0}" = 1 ]; then
-    packages+=(xvfb dbus-daemon dbus-x11 strace xdotool imagemagick libxcb1-dev dpkg-dev file
-        desktop-file-utils appstream clang clang-tidy cppcheck at-spi2-core python3-pyatspi
-        openbox wmctrl lintian devscripts appstream-compose weston qt6-wayland mutter kwin-wayland
-        orca speech-dispatcher speech-dispatcher-audio-plugins python3-dbus
-        libqt6svg6  # an SVG reader that would follow a picture's links, which none may ask
-        libclang-rt-14-dev libturbojpeg0-dev pkgconf)  # the decoders' fuzzing
+    # Every package that brings a tool the tests run: the list the test command's configure checks.
+    mapfile -t -O ${#packages[@]} packages < <(sed 's/#.*//' "$here/tests/tools.txt" |
+        awk 'NF {print $1}')
+fi
+# Packaging's own tools (tools/package.sh).
+if [ "${PLUFFERN_PACKAGE_PACKAGES:-0}" = 1 ]; then
+    packages+=(dpkg-dev file)
 fi
 
 missing=()
@@ -23,20 +25,26 @@ done
 
 if [ ${#missing[@]} -gt 0 ]; then
     install="apt-get update && apt-get install -y ${missing[*]}"
+    # Pasted as it stands, the command printed installs everything as root.
+    ask() {
+        local command="su -c '$install'"
+        ! command -v sudo >/dev/null || command="sudo sh -c '$install'"
+        echo "Pluffern needs these Debian packages: ${missing[*]}" >&2
+        echo "Install them with:" >&2
+        echo "    $command" >&2
+        exit 1
+    }
     if [ "$(id -u)" = 0 ]; then
         DEBIAN_FRONTEND=noninteractive bash -c "$install"
-    elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-        sudo DEBIAN_FRONTEND=noninteractive bash -c "$install"
+    elif command -v sudo >/dev/null && { [ -t 0 ] || sudo -n true 2>/dev/null; }; then
+        # On a terminal sudo may ask for the password.
+        sudo DEBIAN_FRONTEND=noninteractive bash -c "$install" || ask
     else
-        echo "Pluffern needs these Debian packages: ${missing[*]}" >&2
-        echo "Install them as root with:" >&2
-        echo "    $install" >&2
-        exit 1
+        ask
     fi
 fi
 
 build_dir=${1:-build}
 shift || true
-here=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build "$build_dir" -j"$(nproc)"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the .deb and the .tar.gz with CPack, checks the .deb as Debian would (lintian, the
-# program's hardening, the AppStream metadata composed as a software centre's catalogue), unpacks
-# it into a temporary root as dpkg would install it, and starts the unpacked game through its
-# desktop entry's command: the start screen, then after Start the table, which reads its glass
-# from the installed gfx/.
+# Builds the .deb and the .tar.gz with CPack under umask 002 and again under 022, the same bytes,
+# checks the .deb as Debian would (lintian, the program's hardening, the AppStream metadata
+# composed as a software centre's catalogue), unpacks it into a temporary root as dpkg would
+# install it, and starts the unpacked game through its desktop entry's command: the start
+# screen, then after Start the table, which reads its glass from the installed gfx/. Last,
+# installed with `cmake --install` under ~/.local, the game starts from its desktop entry's
+# command on that user's PATH.
 # Usage: package.sh <pluffern> <build folder> <cpack> <application id> <hardened|plain>;
 # PLUFFERN_SHOT_DIR keeps the screenshots. A plain build (a debug or a sanitizer build) is not
 # hardened and not what a distribution ships: lintian and hardening-check judge only a hardened
@@ -19,13 +21,21 @@ work=$(mktemp -d)
 game=
 trap '[ -z "$game" ] || kill "$game" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# CPack first brings the build up to date; with make that check is quicker in parallel.
-MAKEFLAGS=-j$(nproc) "$cpack" --config "$build/CPackConfig.cmake" -G 'DEB;TGZ' -B "$work/out" \
-    >"$work/cpack.log" 2>&1 ||
-    fail "cpack failed: $(cat "$work/cpack.log")"
-deb=$(echo "$work"/out/pluffern_*.deb)
-tgz=$(echo "$work"/out/pluffern-*.tar.gz)
-[ -f "$deb" ] && [ -f "$tgz" ] || fail "cpack made: $(ls "$work/out")"
+# Built under a umask that lets the group write, and again under Debian's: the same bytes.
+packaging=$(dirname "$0")/../../packaging
+for mask in 002 022; do
+    (umask $mask && bash "$packaging/cpack.sh" "$cpack" "$build" "$work/out-$mask") \
+        >"$work/cpack.log" 2>&1 || fail "cpack failed: $(cat "$work/cpack.log")"
+done
+deb=$(echo "$work"/out-002/pluffern_*.deb)
+tgz=$(echo "$work"/out-002/pluffern-*.tar.gz)
+[ -f "$deb" ] && [ -f "$tgz" ] || fail "cpack made: $(ls "$work/out-002")"
+for package in "$deb" "$tgz"; do
+    other=$work/out-022/$(basename "$package")
+    cmp -s "$package" "$other" ||
+        fail "$(basename "$package") differs between umask 002 and 022: $(cmp "$package" "$other")"
+    echo "umask 002 and 022: $(sha256sum <"$package" | cut -c1-64) $(basename "$package")"
+done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in fonts-arkpandora libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
@@ -39,7 +49,9 @@ done
 # Every tag lintian knows fails, down to the pedantic and experimental ones, except what the
 # package's own overrides name with their reason (usr/share/lintian/overrides/pluffern).
 if [ "$hardened" = hardened ]; then
-    lintian --display-info --display-experimental --pedantic \
+    # lintian's own temporary files go with the test's.
+    mkdir "$work/tmp"
+    TMPDIR=$work/tmp lintian --display-info --display-experimental --pedantic \
         --fail-on error,warning,info,pedantic,experimental "$deb" >"$work/lintian.log" 2>&1 ||
         fail "lintian: $(cat "$work/lintian.log")"
     sed 's/^/lintian: /' "$work/lintian.log"
@@ -93,8 +105,8 @@ zgrep -q "<id>$id</id>" "$work"/catalogue/usr/share/swcatalog/xml/pluffern.xml.g
     fail "the catalogue does not list $id"
 
 tar -tvzf "$tgz" >"$work/tgz.list"
-grep -q ' pluffern-[^/]*/games/pluffern -> \.\./libexec/pluffern/pluffern$' "$work/tgz.list" ||
-    fail "the archive has no command in its games/: $(grep games/ "$work/tgz.list")"
+grep -q ' pluffern-[^/]*/bin/pluffern -> \.\./libexec/pluffern/pluffern$' "$work/tgz.list" ||
+    fail "the archive has no command in its bin/: $(grep bin/ "$work/tgz.list")"
 grep -q ' pluffern-[^/]*/libexec/pluffern/gfx -> \.\./\.\./share/pluffern/gfx$' "$work/tgz.list" &&
     grep -q ' pluffern-[^/]*/share/pluffern/gfx/w6@2x.gif$' "$work/tgz.list" ||
     fail "the archive has no gfx/ beside the program"
@@ -118,5 +130,32 @@ table=$(pluffern_windows)
 [ "$(pixel_of "$table" 600 488)" = "0,0,0" ] || fail "the window does not show the game table: $(cat "$work/stderr")"
 [ -z "${PLUFFERN_SHOT_DIR:-}" ] || import -window "$table" "$PLUFFERN_SHOT_DIR/installed_table.png"
 kill -0 "$game" || fail "the game ended: $(cat "$work/stderr")"
+kill "$game"
+wait "$game" 2>/dev/null || true
+game=
+wait_for_windows 0
+
+# Installed for one user under ~/.local, it starts from its desktop entry's command on the PATH
+# that user's Debian profile gives.
+home=$work/home
+mkdir -p "$home/.local"
+"$(dirname "$cpack")/cmake" --install "$build" --prefix "$home/.local" >"$work/install.log" 2>&1 ||
+    fail "cmake --install failed: $(cat "$work/install.log")"
+user_path=$(HOME=$home PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games \
+    sh -c '. /etc/skel/.profile >/dev/null 2>&1; echo "$PATH"')
+entry=$home/.local/share/applications/$id.desktop
+command=$(sed -n 's/^Exec=//p' "$entry")
+PATH=$user_path command -v "$command" >/dev/null ||
+    fail "'$command' is not on the PATH of a user who installed under ~/.local: $user_path"
+PATH=$user_path "$command" 2>"$work/stderr" &
+game=$!
+wait_for_windows 1
+[ "$(readlink "/proc/$game/exe")" = "$home/.local/libexec/pluffern/pluffern" ] ||
+    fail "from ~/.local, '$command' runs $(readlink "/proc/$game/exe") on the PATH $user_path:" \
+        "$(cat "$work/stderr")"
+menu=$(pluffern_windows)
+[ "$(pixel_of "$menu" 600 480)" = "102,102,204" ] ||
+    fail "the start screen installed under ~/.local is not blue"
+[ -z "${PLUFFERN_SHOT_DIR:-}" ] || import -window "$menu" "$PLUFFERN_SHOT_DIR/user_installed_menu.png"
 echo "PASS: $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB) and $(basename "$tgz") built;" \
-    "the unpacked game runs as '$command' from its package's folders"
+    "the unpacked game runs as '$command' from its package's folders, and from ~/.local"
