@@ -36,7 +36,7 @@ private:
     QWidget* window_;  // the parent
 };
 
-// Both windows have one size: the window manager offers neither maximize nor full screen, only
+// The window has one size: the window manager offers neither maximize nor full screen, only
 // minimize and close. The fixed size alone leaves a maximize button on some frames, Qt's own
 // frame on Wayland among them.
 void offerNoOtherSize(QWidget& window) {
@@ -46,28 +46,21 @@ void offerNoOtherSize(QWidget& window) {
     new StaysNormal(&window);
 }
 
-// The next window opens where the player's eyes are: with its frame where the last window's
-// frame was. Given before the window is shown, so the window manager places it there at once.
-// A Wayland client cannot place its windows; there the compositor places each one.
-void openWhereTheLastWas(QWidget& next, const QWidget* last) {
-    if (last && last->isVisible()) {
-        next.move(last->frameGeometry().topLeft());
-    }
-}
-
 }  // namespace
 
 Navigator::Navigator(GlobaleVari& vari, RandomSource& random, WaiterFactory makeWaiter)
-    : vari_(vari), random_(random), makeWaiter_(std::move(makeWaiter)) {}
+    : vari_(vari), random_(random), makeWaiter_(std::move(makeWaiter)) {
+    offerNoOtherSize(window_);
+}
 
 MenuWindow* Navigator::showMenu() {
     auto* window = new MenuWindow(vari_);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    offerNoOtherSize(*window);
-    openWhereTheLastWas(*window, game_);
     connect(window, &MenuWindow::startChosen, this, &Navigator::startMatch);
     menu_ = window;
-    window->show();
+    window_.showScreen(window);
+    // A fresh start screen, as a window just opened: the keyboard leads once Tab is pressed.
+    window_.setAttribute(Qt::WA_KeyboardFocusChange, false);
     return window;
 }
 
@@ -75,8 +68,6 @@ void Navigator::startMatch() {
     // The settings are written; the table's load step reads them.
     auto* window = new GameWindow(vari_, makeWaiter_());
     auto* rules = new MatchRules(*window, vari_, random_, this);
-    offerNoOtherSize(*window);
-    openWhereTheLastWas(*window, menu_);
     connect(window, &GameWindow::matchLost, this,
             [this, window] { showMenu()->tellResult(window->result()); });
     connect(window, &GameWindow::finished, this, [window, rules] {
@@ -85,12 +76,10 @@ void Navigator::startMatch() {
     });
     game_ = window;
     match_ = rules;
-    window->show();
     // Started by keys, the match goes on with the keyboard leading: the table marks its focus.
-    // Showing a window ends a lead, so this comes after.
-    window->setAttribute(Qt::WA_KeyboardFocusChange,
-                         menu_ && menu_->testAttribute(Qt::WA_KeyboardFocusChange));
-    window->activateWindow();
+    const bool keyboardLeads = window_.testAttribute(Qt::WA_KeyboardFocusChange);
+    window_.showScreen(window);
+    window_.setAttribute(Qt::WA_KeyboardFocusChange, keyboardLeads);
     if (menu_) {
         menu_->close();
     }

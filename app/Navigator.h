@@ -8,14 +8,15 @@
 #include "app/MatchRules.h"
 #include "game/table/GameWindow.h"
 #include "menu/MenuWindow.h"
+#include "ui/ProgramWindow.h"
 
 class RandomSource;
 class Waiter;
 struct GlobaleVari;
 
-// The one place that knows both windows and hands the program over between them: Start opens a
-// game table with the rules of a new match, a lost match brings back a fresh start screen. It
-// owns the windows and the rules, and deletes each once it is done with.
+// The one place that knows both screens and hands the program over between them in its one
+// window: Start opens a game table with the rules of a new match, a lost match brings back a
+// fresh start screen. It owns the screens and the rules, and deletes each once it is done with.
 class Navigator : public QObject {
     Q_OBJECT
 
@@ -26,6 +27,9 @@ public:
 
     // Loads a fresh start screen and shows it.
     MenuWindow* showMenu();
+
+    // The window that shows the start screen or the table.
+    ProgramWindow& window() { return window_; }
 
     MenuWindow* menu() const { return menu_; }
     GameWindow* game() const { return game_; }
@@ -38,6 +42,7 @@ private:
     GlobaleVari& vari_;
     RandomSource& random_;
     WaiterFactory makeWaiter_;
+    ProgramWindow window_;
     QPointer<MenuWindow> menu_;
     QPointer<GameWindow> game_;
     QPointer<MatchRules> match_;

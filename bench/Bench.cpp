@@ -43,7 +43,8 @@ constexpr Plan fullPlan{"full", 31, 15, 10.0, 10.0, 200, 200, 200, 1, 7, 100, 20
 constexpr Plan quickPlan{"quick", 21, 10, 10.0, 10.0, 200, 50, 10, 1, 7, 100, 15};
 constexpr Plan smokePlan{"smoke", 1, 1, 0.5, 0.5, 3, 2, 1, 0, 1, 2, 1};
 
-// Where the Start entry and the "würfeln" and "aussagen" buttons lie in their windows.
+// Where the Start entry and the "würfeln" and "aussagen" buttons lie in their windows, in
+// pixels at scale 1.
 constexpr int startX = 52, startY = 88;
 constexpr int wuerfelnX = 278, aussagenX = 206, buttonY = 476;
 
@@ -68,8 +69,18 @@ void sleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-void click(int x, int y) {
-    runProgram({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+// The scale the windows are drawn at (QT_SCALE_FACTOR), which the places clicked follow.
+double scale() {
+    const char* factor = std::getenv("QT_SCALE_FACTOR");
+    return factor && *factor ? std::atof(factor) : 1.0;
+}
+
+// Clicks at `dx`, `dy` of the window's design pixels from the window's corner at `x`, `y`.
+void click(int x, int y, int dx, int dy) {
+    const auto at = [](int corner, int offset) {
+        return std::to_string(corner + static_cast<int>(offset * scale()));
+    };
+    runProgram({"xdotool", "mousemove", at(x, dx), at(y, dy), "click", "1"});
 }
 
 // "key value" lines of an in-process measurement.
@@ -171,7 +182,7 @@ Launches launch(const Plan& plan) {
             std::vector<std::string> frame;
             result.game.push_back(startUp(game, &frame));
             sleepMs(300);
-            click(std::stoi(frame.at(3)) + startX, std::stoi(frame.at(4)) + startY);
+            click(std::stoi(frame.at(3)), std::stoi(frame.at(4)), startX, startY);
             const std::int64_t clicked = std::stoll(game.probeLine("click", 10000).at(1));
             const std::vector<std::string> table = game.probeLine("frame", 10000);
             if (table.at(2) != "GameWindow") {
@@ -200,14 +211,14 @@ long matchPeak(const Plan& plan) {
     const int x = std::stoi(frame.at(3));
     const int y = std::stoi(frame.at(4));
     sleepMs(300);
-    click(x + startX, y + startY);
+    click(x, y, startX, startY);
     game.probeLine("frame", 10000);
     sleepMs(300);
-    click(x + wuerfelnX, y + buttonY);
+    click(x, y, wuerfelnX, buttonY);
     // The throw, the cup's slide and shake; then "aussagen", if the throw allows it, sets off
     // the opponents' chain.
     sleepMs(std::min(4000, plan.roundSeconds * 1000));
-    click(x + aussagenX, y + buttonY);
+    click(x, y, aussagenX, buttonY);
     sleepMs(plan.roundSeconds * 1000);
     return game.statusKiB("VmHWM");
 }

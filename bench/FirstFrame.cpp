@@ -33,7 +33,7 @@ bool FirstFrame::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Paint:
             if (watched->isWidgetType()) {
                 auto* widget = static_cast<QWidget*>(watched);
-                if (widget->isWindow() && !known(widget)) {
+                if (isScreen(widget) && !known(widget)) {
                     pending_.emplace_back(widget);
                 }
             }
@@ -41,8 +41,11 @@ bool FirstFrame::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Expose:
         case QEvent::UpdateRequest:
             // A window paints its widgets and flushes them to the screen inside its own
-            // handling of these: run that here, so that its end can be noted.
-            if (watched->isWindowType() && depth_ == 0) {
+            // handling of these: run that here, so that its end can be noted. A window on show
+            // repaints through its top-level widget's update request.
+            if ((watched->isWindowType() ||
+                 (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())) &&
+                depth_ == 0) {
                 ++depth_;
                 const bool handled = watched->event(event);
                 --depth_;
@@ -54,6 +57,15 @@ bool FirstFrame::eventFilter(QObject* watched, QEvent* event) {
             break;
     }
     return false;
+}
+
+bool FirstFrame::isScreen(const QWidget* widget) {
+    // Told by name: the probe is preloaded into a program whose classes it does not link.
+    const QWidget* parent = widget->parentWidget();
+    if (parent && parent->isWindow() && parent->inherits("ProgramWindow")) {
+        return true;
+    }
+    return widget->isWindow() && !widget->inherits("ProgramWindow");
 }
 
 bool FirstFrame::known(const QWidget* widget) const {

@@ -1,6 +1,6 @@
 // Preloaded into a Qt Widgets program (LD_PRELOAD), it writes to the file descriptor named by
 // PLUFFERN_PROBE_FD one line per event, with the monotonic clock in nanoseconds:
-//   frame <ns> <class> <x> <y>   a window's first frame is painted and flushed to the screen;
+//   frame <ns> <class> <x> <y>   a screen's first frame is painted and flushed to the screen;
 //                                its class and its top-left corner on the screen
 //   click <ns>                   a left button's release reached a window
 // With PLUFFERN_PROBE_QUIT set, the program ends at its first frame, for profiling its start-up

@@ -35,6 +35,7 @@
 #include "ui/Fonts.h"
 #include "ui/controls/Pictures.h"
 #include "ui/pictures/PictureSource.h"
+#include "ui/ProgramWindow.h"
 
 namespace {
 
@@ -131,9 +132,10 @@ int measureTableCreation() {
     Frames frames;
     GlobaleVari vari;
     SystemRandom random;
+    ProgramWindow window;
     auto* menu = new MenuWindow(vari);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->show();
+    window.showScreen(menu);
     frames.waitPainted(*menu);
     Frames::settle(300);
 
@@ -144,8 +146,7 @@ int measureTableCreation() {
     new MatchRules(*table, vari, random, table);
     const double creation = msSince(start);
     const std::int64_t shown = monotonicNs();
-    table->show();
-    table->activateWindow();
+    window.showScreen(table);
     menu->close();
     frames.waitPainted(*table);
     const double paint = msSince(shown);

@@ -16,4 +16,9 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 # -noreset: without it the server starts afresh whenever its last client leaves, as a desktop's
 # never does, and every start measured would wait for that after the one before.
-xvfb-run -a -s "-screen 0 1024x768x24 -noreset" "$build/bin/pluffern_bench" "$@"
+# At QT_SCALE_FACTOR=2 the windows take twice the pixels each way, on a screen that holds them.
+screen=1024x768x24
+if [ -n "${QT_SCALE_FACTOR:-}" ] && [ "$QT_SCALE_FACTOR" != 1 ]; then
+    screen=2560x1600x24
+fi
+xvfb-run -a -s "-screen 0 $screen -noreset" "$build/bin/pluffern_bench" "$@"

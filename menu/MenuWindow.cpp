@@ -183,7 +183,7 @@ void MenuWindow::buildWindowedControls() {
     buildNameFields();
 
     // Hidden until the info is asked for: its picture is decoded then.
-    img_info = new Picture(this, menuLayout.info);
+    img_info = new Picture(this, menuLayout.info, {}, Picture::Kind::pictureBox);
     img_info->setObjectName(QStringLiteral("img_info"));
     hideFromScreenReaders(img_info);
 
@@ -194,15 +194,9 @@ void MenuWindow::buildWindowedControls() {
     }
     img_info->setAttribute(Qt::WA_NoMousePropagation);
 
-    // Focus runs down the names, then to the difficulty, the two arrows, and down the menu
-    // column.
-    QWidget* previous = txt_spieler[0];
-    for (QWidget* next : std::initializer_list<QWidget*>{
-             txt_spieler[1], txt_spieler[2], txt_spieler[3], op_skill[0], op_skill[1], op_skill[2],
-             cmd_next[0], cmd_next[1], lbl_menu[entryStart], lbl_menu[entryMenu],
-             lbl_menu[entryHelp], lbl_menu[entryInfo], lbl_menu[entryQuit]}) {
-        setTabOrder(previous, next);
-        previous = next;
+    const std::vector<QWidget*> order = focusOrder();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
     }
 }
 
@@ -263,7 +257,7 @@ void MenuWindow::buildBottleChoice() {
                 [this, index] { guarded([&] { cmd_next_Click(index); }); });
     }
 
-    pic_alk = new Picture(this, menuLayout.bottle);
+    pic_alk = new Picture(this, menuLayout.bottle, {}, Picture::Kind::pictureBox);
     pic_alk->setObjectName(QStringLiteral("pic_alk"));
     nameBottle();
 }
@@ -286,6 +280,31 @@ void MenuWindow::buildNameFields() {
         lbl_spieler[i]->setBuddy(txt_spieler[i]);
         txt_spieler[i]->installEventFilter(this);
     }
+}
+
+// Focus runs down the names, then to the difficulty, the two arrows, and down the menu column.
+std::vector<QWidget*> MenuWindow::focusOrder() const {
+    return {txt_spieler[0],      txt_spieler[1],       txt_spieler[2],      txt_spieler[3],
+            op_skill[0],         op_skill[1],          op_skill[2],         cmd_next[0],
+            cmd_next[1],         lbl_menu[entryStart], lbl_menu[entryMenu], lbl_menu[entryHelp],
+            lbl_menu[entryInfo], lbl_menu[entryQuit]};
+}
+
+// With nothing focused, as after entries chosen by mouse, Tab goes where the order begins; Qt
+// would start from the window's first child instead.
+bool MenuWindow::focusNextPrevChild(bool next) {
+    if (next && !focusWidget()) {
+        const std::vector<QWidget*> order = focusOrder();
+        const auto first = std::find_if(order.begin(), order.end(), [](const QWidget* control) {
+            return control->isVisible() && control->isEnabled() &&
+                   (control->focusPolicy() & Qt::TabFocus);
+        });
+        if (first != order.end()) {
+            (*first)->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
 }
 
 void MenuWindow::Form_Load() {
@@ -370,7 +389,7 @@ void MenuWindow::keyReleaseEvent(QKeyEvent* event) {
     }
     startKeyDown_ = 0;
     // Started from the keyboard, the table marks its focus from the start.
-    setAttribute(Qt::WA_KeyboardFocusChange);
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
     guarded([&] { lbl_menu_Click(entryStart); });
 }
 
@@ -463,6 +482,6 @@ void MenuWindow::startMatch() {
 }
 
 void MenuWindow::quit() {
-    close();
+    window()->close();
     QCoreApplication::exit(0);
 }

@@ -82,6 +82,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     // A name field keeps the keys let go in it; Return's reaches the window from here.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildDrawings();
@@ -94,6 +95,8 @@ private:
 
     // The setup controls in the order in which they are hidden and shown.
     std::vector<QWidget*> setupControls() const;
+    // The controls in the order Tab moves through them.
+    std::vector<QWidget*> focusOrder() const;
 
     // Screen readers name the bottle on show by its number.
     void nameBottle();

@@ -1,5 +1,6 @@
 #include "menu/NameValidator.h"
 
+#include <QLineEdit>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -78,44 +79,53 @@ QString fitted(const QString& text) {
     return text.left(*std::prev(end));
 }
 
-// Whether the text is `before` with units inserted just before the cursor.
-bool isInsertion(const QString& before, const QString& text, int pos) {
-    const qsizetype inserted = text.size() - before.size();
-    return inserted > 0 && pos >= inserted && pos <= text.size() &&
-           QStringView(text).left(pos - inserted) == QStringView(before).left(pos - inserted) &&
-           QStringView(text).mid(pos) == QStringView(before).mid(pos - inserted);
+// Where an edit changed the text: `before` with the units [begin, beforeEnd) replaced by
+// those of `after` in [begin, afterEnd), which end at the cursor or before it.
+struct Edit {
+    qsizetype begin = 0;
+    qsizetype beforeEnd = 0;
+    qsizetype afterEnd = 0;
+};
+
+Edit editBetween(const QString& before, const QString& after, int pos) {
+    const qsizetype shorter = std::min(before.size(), after.size());
+    qsizetype suffix = 0;
+    while (suffix < shorter && suffix < after.size() - pos &&
+           before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    qsizetype prefix = 0;
+    while (prefix < shorter - suffix && before[prefix] == after[prefix]) {
+        ++prefix;
+    }
+    return {prefix, before.size() - suffix, after.size() - suffix};
 }
 
 }  // namespace
 
-NameValidator::NameValidator(QObject* parent) : QValidator(parent) {}
+NameValidator::NameValidator(QObject* parent) : QValidator(parent) {
+    if (const auto* field = qobject_cast<const QLineEdit*>(parent)) {
+        accepted_ = field->text();
+    }
+}
 
+// A text too long keeps what the field held around the edit and as much of what the edit
+// brought as fits, cut between whole characters; where not one of them fits, the edit is refused.
 QValidator::State NameValidator::validate(QString& input, int& pos) const {
     input = cleaned(input, pos);
-    const qsizetype excess = input.size() - maxUnits;
-    if (excess > 0) {
-        const QString before = accepted_;
-        const int insertedAt = pos - static_cast<int>(input.size() - before.size());
-        const bool inserted = isInsertion(before, input, pos);
-        // Whole characters that end at or before the cursor go, nearest first, until the rest
-        // fits.
+    if (input.size() > maxUnits) {
+        const Edit edit = editBetween(accepted_, input, pos);
+        const qsizetype room = maxUnits - (accepted_.size() - (edit.beforeEnd - edit.begin));
         const QList<qsizetype> boundaries = characterBoundaries(input);
-        qsizetype end = 0;
-        while (end + 1 < boundaries.size() && boundaries[end + 1] <= pos) {
-            ++end;
-        }
-        qsizetype begin = end;
-        while (begin > 0 && boundaries[end] - boundaries[begin] < excess) {
-            --begin;
-        }
-        input.remove(boundaries[begin], boundaries[end] - boundaries[begin]);
-        pos = static_cast<int>(boundaries[begin]);
-        // The cursor stood too near the start: the rest goes from the end.
-        input = fitted(input);
-        pos = std::min(pos, static_cast<int>(input.size()));
-        if (inserted && input.size() < before.size()) {
-            input = before;
-            pos = insertedAt;
+        const auto last = std::upper_bound(boundaries.begin(), boundaries.end(),
+                                           std::min(edit.begin + room, edit.afterEnd));
+        const qsizetype cut = *std::prev(last);
+        if (room <= 0 || cut <= edit.begin) {
+            input = accepted_;
+            pos = static_cast<int>(edit.begin);
+        } else {
+            input = input.left(cut) + input.mid(edit.afterEnd);
+            pos = static_cast<int>(cut);
         }
     }
     accepted_ = input;

@@ -10,12 +10,14 @@ class NameValidator : public QValidator {
 public:
     static constexpr qsizetype maxUnits = 22;
 
+    // Set on a field, it starts from the text the field holds.
     explicit NameValidator(QObject* parent = nullptr);
 
-    // Cleans the text in place; a text too long loses whole characters just before the cursor,
-    // so a 23rd typed unit is refused and a pasted name is cut where the paste ended. What is
-    // typed or pasted never takes away what the field held: a mark typed onto a full field's
-    // last letter is refused, the letter stays.
+    // Cleans the text in place. An edit that makes it too long, typed, pasted over a selection
+    // or dropped, keeps what the field held around it and as many whole characters of what it
+    // brought as fit, the first ones, cut where they would pass the limit; where not one fits
+    // (a 23rd unit typed, a mark onto a full field's last letter, a letter with more marks
+    // than there is room), the edit is refused and the field keeps what it held.
     State validate(QString& input, int& pos) const override;
 
 private:

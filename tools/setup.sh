@@ -8,7 +8,7 @@ packages=(cmake g++ make qt6-base-dev libfontconfig-dev libgif-dev libjpeg62-tur
 if [ "${PLUFFERN_TEST_PACKAGES:-0}" = 1 ]; then
     packages+=(xvfb dbus-daemon dbus-x11 strace xdotool imagemagick libxcb1-dev dpkg-dev file
         desktop-file-utils appstream clang clang-tidy cppcheck at-spi2-core python3-pyatspi
-        openbox wmctrl lintian devscripts appstream-compose weston qt6-wayland
+        openbox wmctrl lintian devscripts appstream-compose weston qt6-wayland mutter kwin-wayland
         orca speech-dispatcher speech-dispatcher-audio-plugins python3-dbus
         libqt6svg6  # an SVG reader that would follow a picture's links, which none may ask
         libclang-rt-14-dev libturbojpeg0-dev pkgconf)  # the decoders' fuzzing

@@ -117,7 +117,7 @@ struct CloseRun {
             } else {
                 window = run.navigator->menu();
             }
-            window->close();
+            window->window()->close();
         };
         run.onEvent = [&](int event, QWidget* shown) {
             GameWindow* table = run.navigator->game();
@@ -169,7 +169,7 @@ struct CloseRun {
             if (!table) {
                 // Defeat brought the start screen back: the player closes it.
                 if (menu) {
-                    menu->close();
+                    menu->window()->close();
                 }
                 return;
             }

@@ -41,7 +41,7 @@ void press(QWidget* window, Qt::Key key) {
     sinceLast.start();
     while (sinceLast.elapsed() < 1) {
     }
-    QTest::keyClick(window->windowHandle(), key);
+    QTest::keyClick(window->window()->windowHandle(), key);
 }
 
 // A key held down as the window system delivers it: pressed, then repeated as a release and a
@@ -89,6 +89,9 @@ void holdWithRepeatsSeenAsFresh(Qt::Key key) {
 int shownTables() {
     int shown = 0;
     for (QWidget* window : QApplication::topLevelWidgets()) {
+        for (GameWindow* table : window->findChildren<GameWindow*>()) {
+            shown += table->isVisible() ? 1 : 0;
+        }
         shown += qobject_cast<GameWindow*>(window) && window->isVisible() ? 1 : 0;
     }
     return shown;
@@ -297,6 +300,33 @@ private slots:
         QCOMPARE(menu.controls().txt_spieler[0]->isVisible(), setupShown);
     }
 
+    // After entries chosen by mouse, which leave no focus, the first Tab goes where the focus
+    // order begins: at the first name field, or with the setup hidden at the column's top.
+    void theFirstTabAfterClicksGoesWhereTheOrderBegins_data() {
+        QTest::addColumn<QList<int>>("clicked");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("Hilfe, then Menü")
+            << QList<int>{hilfe, menue} << QStringLiteral("txt_spieler(0)");
+        QTest::newRow("Info, then Menü")
+            << QList<int>{info, menue} << QStringLiteral("txt_spieler(0)");
+        QTest::newRow("Hilfe") << QList<int>{hilfe} << QStringLiteral("lbl_menu(0)");
+    }
+    void theFirstTabAfterClicksGoesWhereTheOrderBegins() {
+        QFETCH(QList<int>, clicked);
+        QFETCH(QString, focused);
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        for (int entry : clicked) {
+            const QWidget* target = menu.controls().lbl_menu[static_cast<std::size_t>(entry)];
+            QTest::mouseClick(menu.windowHandle(), Qt::LeftButton, {}, target->geometry().center());
+        }
+        press(&menu, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    }
+
     // Return on the setup starts the match, an arrow it presses instead; Escape quits.
     void returnStartsAndArrowsStayArrows() {
         GlobaleVari vari;
@@ -475,14 +505,14 @@ private slots:
         if (byKeys) {
             press(menu, Qt::Key_Return);
         } else {
-            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+            QTest::mouseClick(menu->window()->windowHandle(), Qt::LeftButton, {},
                               menu->controls().lbl_menu[start]->geometry().center());
         }
         GameWindow* table = navigator.game();
         QVERIFY(table);
         QVERIFY(QTest::qWaitForWindowActive(table));
         if (clickOnTable) {
-            QTest::mouseClick(table->windowHandle(), Qt::LeftButton, {},
+            QTest::mouseClick(table->window()->windowHandle(), Qt::LeftButton, {},
                               table->controls().img_middle->geometry().center());
         }
         QCOMPARE(QApplication::focusWidget(), table->controls().cmd_wuerfeln);
@@ -599,10 +629,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), table->controls().cmd_wuerfeln);
         const QString text = QString(QChar(QTest::keyToAscii(static_cast<Qt::Key>(key))));
         for (int i = 0; i < 10; ++i) {
-            QTest::simulateEvent(table->windowHandle(), false, key, {}, text, true);
-            QTest::simulateEvent(table->windowHandle(), true, key, {}, text, true);
+            QTest::simulateEvent(table->window()->windowHandle(), false, key, {}, text, true);
+            QTest::simulateEvent(table->window()->windowHandle(), true, key, {}, text, true);
         }
-        QTest::simulateEvent(table->windowHandle(), false, key, {}, text, false);
+        QTest::simulateEvent(table->window()->windowHandle(), false, key, {}, text, false);
         QVERIFY(navigator.match()->runde().erster_wurf);
         QCOMPARE(enabledControls(*table), QStringLiteral("cmd_wuerfeln"));
     }

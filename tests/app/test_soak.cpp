@@ -10,6 +10,7 @@
 #include "menu/MenuEntry.h"
 #include "support/FatalErrors.h"
 #include "support/GfxCopy.h"
+#include "support/KeptBuiltInImages.h"
 #include "support/MatchRun.h"
 #include "support/Watch.h"
 
@@ -199,7 +200,7 @@ struct SoakMatch {
                     watch.fail(QStringLiteral("the start screen after the defeat is not fresh"));
                 }
                 if (menu) {
-                    menu->close();
+                    menu->window()->close();
                 }
                 return;
             }
@@ -253,6 +254,8 @@ class SoakTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // 2,000 matches show the same built-in pictures again and again.
+    void initTestCase() { KeptBuiltInImages::install(); }
     void randomPlayKeepsTheRules() {
         GfxCopy gfx;  // the opponents' pictures are read twice a drink
         for (const char* name : {"left", "middle", "right"}) {

@@ -27,10 +27,10 @@ private slots:
         GlobaleVari vari;
         SeededRandom random(3);
         Navigator navigator(vari, random, [] { return std::make_unique<VirtualTime>(); });
-        QWidget* window = navigator.showMenu();
+        QWidget* window = navigator.showMenu()->window();
         if (table) {
             navigator.menu()->lbl_menu_Click(0);
-            window = navigator.game();
+            window = navigator.game()->window();
         }
         QVERIFY(window && window->isVisible());
 

@@ -1,5 +1,5 @@
 """What the AT-SPI scripts of the end-to-end tests share: their failures, the game's frame on
-show, pressing a control, waiting for something to appear, and playing a script of steps on the
+show, the screen it shows and its buttons, pressing a control, waiting for something to appear, and playing a script of steps on the
 AT-SPI event loop."""
 import time
 
@@ -32,6 +32,43 @@ def showing_frame():
             if frame is not None and fresh(frame).getState().contains(pyatspi.STATE_SHOWING):
                 return frame
     return None
+
+
+def screen_of(frame):
+    """The screen the game's window shows: the window's one shown panel, or the window."""
+    for i in range(frame.childCount):
+        child = frame.getChildAtIndex(i)
+        if child is not None and fresh(child).getRoleName() == "panel" \
+                and child.getState().contains(pyatspi.STATE_SHOWING):
+            return child
+    return frame
+
+
+def button(screen, name):
+    """The screen's push button of that name, or None."""
+    for i in range(screen.childCount):
+        child = screen.getChildAtIndex(i)
+        if child is not None and fresh(child).getRoleName() == "push button" \
+                and child.name == name:
+            return child
+    return None
+
+
+def screen_with(name):
+    """The screen the game's window shows if it has that push button, else None."""
+    frame = showing_frame()
+    if frame is None:
+        return None
+    screen = screen_of(frame)
+    return screen if button(screen, name) is not None else None
+
+
+def gone(node):
+    """Whether the node is no longer shown, or no more."""
+    try:
+        return not fresh(node).getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:  # the window is no more
+        return True
 
 
 def press(node):

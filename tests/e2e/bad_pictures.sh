@@ -83,8 +83,8 @@ cases=(
     "fifo|02.gif|Das ist eine benannte Pipe, keine Bilddatei"
     "device|g1.gif|Das ist ein Gerät, keine Bilddatei"
     "socket|02.gif|Das ist ein Socket, keine Bilddatei"
-    "after-header|g1.gif|Die GIF-Datei ist unvollständig: ihr Endzeichen fehlt"
-    "half|02.gif|Die GIF-Datei ist unvollständig: ihr Endzeichen fehlt"
+    "after-header|g1.gif|Die GIF-Datei ist unvollständig: ihre Bilddaten fehlen"
+    "half|02.gif|Die GIF-Datei ist unvollständig: ihre Bilddaten brechen ab"
     "one-short|g1.gif|shown"
     "random|02.gif|Das ist keine GIF-Datei"
     "zeros|g1.gif|Die Bilddaten sind beschädigt"
@@ -119,10 +119,11 @@ expect_shown() {
     if [ -z "$window" ]; then
         for _ in $(seq 100); do
             window=$(pluffern_windows)
-            [ "$(wc -w <<<"$window")" -eq 1 ] && [ "$window" != "$menu" ] && break
+            [ "$(wc -w <<<"$window")" -eq 1 ] && [ "$(pixel_of "$window" 600 488)" = "0,0,0" ] && break
             sleep 0.1
         done
-        [ "$(wc -w <<<"$window")" -eq 1 ] && [ "$window" != "$menu" ] || fail "$kind: no table opened"
+        [ "$(wc -w <<<"$window")" -eq 1 ] && [ "$(pixel_of "$window" 600 488)" = "0,0,0" ] ||
+            fail "$kind: no table shown"
     fi
     if [ "$picture" = w1.gif ]; then
         click_wuerfeln "$window"
@@ -143,7 +144,7 @@ expect_shown() {
     if grep -q "kann nicht geladen werden" "$dir/stderr"; then
         fail "$kind $picture: $(cat "$dir/stderr")"
     fi
-    if [ "$window" = "$menu" ]; then
+    if [ "$picture" = 02.gif ]; then   # still on the start screen
         click_beenden "$menu"
     else
         kill -TERM "$game"

@@ -16,7 +16,7 @@ menu=$(pluffern_windows)
 click_start "$menu"
 wait_for_windows 1
 table=$(pluffern_windows)
-[ "$table" != "$menu" ] || fail "no game table opened"
+[ "$table" = "$menu" ] || fail "Start opened another window"
 
 click_wuerfeln "$table"   # the greeting stands for 1.5 s, then the cup moves
 sleep 0.5

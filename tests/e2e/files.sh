@@ -28,10 +28,11 @@ click_start "$menu"
 table=$menu
 for _ in $(seq 100); do
     table=$(pluffern_windows)
-    [ "$(wc -w <<<"$table")" -eq 1 ] && [ "$table" != "$menu" ] && break
+    [ "$(wc -w <<<"$table")" -eq 1 ] && [ "$(pixel_of "$table" 600 488)" = "0,0,0" ] && break
     sleep 0.1
 done
-[ "$(wc -w <<<"$table")" -eq 1 ] && [ "$table" != "$menu" ] || fail "no game table opened"
+[ "$(wc -w <<<"$table")" -eq 1 ] && [ "$(pixel_of "$table" 600 488)" = "0,0,0" ] ||
+    fail "no game table shown"
 click_wuerfeln "$table"
 sleep 3
 "$wm_close" "$table"

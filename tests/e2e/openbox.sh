@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Under openbox: both windows offer no maximize, and a request to maximize or to fill the
-# screen leaves each at its size and place; then window_place ($2) checks where the windows open
-# at the hand-overs.
+# Under openbox: the window offers no maximize, and a request to maximize or to fill the screen
+# leaves it at its size and place, with the start screen and with the table; then window_place
+# ($2) checks where the screens come up at the hand-overs.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 exe=$1
@@ -48,15 +48,17 @@ game=$!
 wait_for_windows 1
 menu=$(pluffern_windows)
 keeps_its_size "$menu" "the start screen"
+banner=$(pixel_of "$menu" 300 20)
 click_start "$menu"
 sleep 1
 wait_for_windows 1
 table=$(pluffern_windows)
-[ "$table" != "$menu" ] || fail "Start did not open the table"
+[ "$table" = "$menu" ] || fail "Start opened another window"
+[ "$(pixel_of "$table" 300 20)" != "$banner" ] || fail "Start did not bring up the table"
 keeps_its_size "$table" "the table"
 kill $game
 wait $game 2>/dev/null || true
 game=
 
 QT_QPA_PLATFORM=xcb "$window_place" || fail "window_place failed"
-echo "PASS: under openbox both windows keep 636x494 and open where the last one stood"
+echo "PASS: under openbox the window keeps 636x494 with both screens, and they come up where the last one stood"

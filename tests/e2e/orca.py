@@ -20,7 +20,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_steps import fail, failures, fresh, play, showing_frame, wait_for
+from atspi_steps import fail, failures, fresh, gone, play, screen_with, wait_for
 
 exe, orca_log, rounds, voice_log = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 whole_match = rounds == 0
@@ -148,23 +148,8 @@ def dice(frame):
     return faces
 
 
-def gone(frame):
-    try:
-        return not fresh(frame).getState().contains(pyatspi.STATE_SHOWING)
-    except Exception:  # the window is no more
-        return True
-
-
-def frame_with_button(name):
-    """The game's window on show if it has that push button, else None."""
-    frame = showing_frame()
-    if frame is not None and ("push button", name) in controls(frame):
-        return frame
-    return None
-
-
 def steps():
-    menu = yield from wait_for(lambda: frame_with_button("Start"), 20)
+    menu = yield from wait_for(lambda: screen_with("Start"), 20)
     if menu is None:
         fail("the start screen never came up")
         return
@@ -177,7 +162,7 @@ def steps():
         key(*["shift+Tab"] * 6)
     key("Return")
 
-    table = yield from wait_for(lambda: frame_with_button("würfeln"), 10)
+    table = yield from wait_for(lambda: screen_with("würfeln"), 10)
     if table is None:
         fail("the table never came up")
         return
@@ -191,7 +176,7 @@ def steps():
             if not gone(table):
                 check_focus(table)
             if gone(table):
-                return  # the match is over: the start screen is back
+                return  # the match is over: the start screen is back in its place
             if time.time() > deadline:
                 fail('"würfeln" never became usable again')
                 return

@@ -114,8 +114,8 @@ click_start "$menu"
 sleep 1
 wait_for_windows 1
 table=$(pluffern_windows)
-[ "$table" != "$menu" ] || fail "Start did not open the table: $(cat "$work/stderr")"
-[ "$(pixel_of "$table" 600 488)" = "0,0,0" ] || fail "the window left is not the game table"
+[ "$table" = "$menu" ] || fail "Start opened another window: $(cat "$work/stderr")"
+[ "$(pixel_of "$table" 600 488)" = "0,0,0" ] || fail "the window does not show the game table: $(cat "$work/stderr")"
 [ -z "${PLUFFERN_SHOT_DIR:-}" ] || import -window "$table" "$PLUFFERN_SHOT_DIR/installed_table.png"
 kill -0 "$game" || fail "the game ended: $(cat "$work/stderr")"
 echo "PASS: $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB) and $(basename "$tgz") built;" \

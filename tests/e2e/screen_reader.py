@@ -152,7 +152,10 @@ def steps():
                   'status bar "Zuletzt gesagt" [read-only]']:
         if not any(l.strip() == thing for l in lines):
             fail(f"the table does not read {thing}")
-    if not any(l.startswith('    notification "Würfel: ') for l in lines):
+    bars = [i for i, l in enumerate(lines) if l.strip().startswith('status bar "Zuletzt gesagt"')]
+    inner = " " * (len(lines[bars[0]]) - len(lines[bars[0]].lstrip()) + 2) if bars else None
+    told = bars and any(l.startswith(inner + 'notification "Würfel: ') for l in lines[bars[0]:])
+    if not told:
         fail("the throw is not told in the table's status bar")
     if any(l.strip().startswith("image") and '""' in l for l in lines):
         fail("a nameless picture is in the table's tree")

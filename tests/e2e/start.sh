@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real game, clicks "Start" and checks that the game table is the one window left.
+# Starts the real game, clicks "Start" and checks that the game table is what the one window
+# shows.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 exe=$1
@@ -16,8 +17,8 @@ click_start "$menu"
 sleep 1
 wait_for_windows 1
 table=$(pluffern_windows)
-[ "$table" != "$menu" ] || fail "the start screen is still open"
+[ "$table" = "$menu" ] || fail "Start opened another window"
 # The strip right of the buttons, below the scene, is the table's black background.
-[ "$(pixel_of "$table" 600 488)" = "0,0,0" ] || fail "the window left is not the game table"
+[ "$(pixel_of "$table" 600 488)" = "0,0,0" ] || fail "the window does not show the game table"
 kill -0 $game || fail "the game ended"
-echo "PASS: Start opens the game table and closes the start screen"
+echo "PASS: Start shows the game table in place of the start screen"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The game native on Wayland, under weston's headless backend with Qt's Wayland platform: both
-# windows open at 636 x 494 with the game's app id, Start hands over, the table plays a throw
+# The game native on Wayland, under weston's headless backend with Qt's Wayland platform: its one
+# window opens at 636 x 494 with the game's app id, Start hands over, the table plays a throw
 # (driven through AT-SPI: the headless backend takes no input), and Qt warns of nothing. The
 # sizes and the app id are read from what the compositor was told (weston's protocol log), the
 # windows' look from weston's screenshots. Usage: wayland.sh <pluffern> <app id>;
@@ -46,11 +46,11 @@ mkdir "$work/shots"
 # Not a word from Qt or the game.
 [ ! -s "$work/stderr" ] || fail "warnings on Wayland: $(cat "$work/stderr")"
 
-# The two toplevels, each with the app id, the fixed size as its only size, and a first
+# One toplevel for both screens, with the app id, the fixed size as its only size, and a first
 # frame of that size plus Qt's frame (3 px left, right and bottom, 30 px of title).
 toplevels=$(grep -c 'rq xdg_surface@[0-9]*\.get_toplevel(' "$work/proto.log" || true)
-[ "$toplevels" -eq 2 ] || fail "expected 2 toplevels, the compositor saw $toplevels"
-[ "$(grep -c "set_app_id(\"$id\")" "$work/proto.log")" -eq 2 ] ||
+[ "$toplevels" -eq 1 ] || fail "expected 1 toplevel, the compositor saw $toplevels"
+[ "$(grep -c "set_app_id(\"$id\")" "$work/proto.log")" -eq 1 ] ||
     fail "app ids: $(grep -o 'set_app_id([^)]*)' "$work/proto.log" | sort | uniq -c)"
 for hint in set_min_size set_max_size; do
     sizes=$(grep -o "$hint([0-9, ]*)" "$work/proto.log" | sort -u)
@@ -58,4 +58,4 @@ for hint in set_min_size set_max_size; do
 done
 frames=$(grep -o 'set_window_geometry([0-9, ]*)' "$work/proto.log" | sort -u)
 [ "$frames" = 'set_window_geometry(0, 0, 642, 527)' ] || fail "window geometry: $frames"
-echo "PASS: on Wayland both windows are 636x494 as $id, and a throw was played"
+echo "PASS: on Wayland the one window is 636x494 as $id, and a throw was played"

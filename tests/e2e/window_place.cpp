@@ -28,8 +28,8 @@ QString run(const QString& program, const QStringList& arguments) {
 
 // Where the X server has the window's frame: its client area's place on the screen less the
 // frame the window manager put around it.
-QPoint framePlace(const QWidget& window) {
-    const QString id = QString::number(window.winId());
+QPoint framePlace(const QWidget& screen) {
+    const QString id = QString::number(screen.window()->winId());
     const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
     const auto number = [&info](const char* field) {
         const QRegularExpression line(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(field)));
@@ -47,17 +47,18 @@ QPoint framePlace(const QWidget& window) {
 
 // Moves the window as the player would, through the window manager, and waits until it stands
 // there and the program has heard of it.
-void moveByHand(QWidget& window, QPoint frame) {
+void moveByHand(QWidget& screen, QPoint frame) {
+    QWidget& window = *screen.window();
     run(QStringLiteral("wmctrl"),
         {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(window.winId()),
          QStringLiteral("-e"), QStringLiteral("1,%1,%2,-1,-1").arg(frame.x()).arg(frame.y())});
-    QTRY_COMPARE_WITH_TIMEOUT(framePlace(window), frame, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(framePlace(screen), frame, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(window.frameGeometry().topLeft(), frame, 5000);
 }
 
-bool shownOnScreen(const QWidget* window) {
-    return window && window->isVisible() && window->windowHandle() &&
-           window->windowHandle()->isExposed();
+bool shownOnScreen(const QWidget* screen) {
+    return screen && screen->isVisible() && screen->window()->windowHandle() &&
+           screen->window()->windowHandle()->isExposed();
 }
 
 }  // namespace
@@ -107,7 +108,6 @@ private slots:
                   tablePlaces[match].x(), tablePlaces[match].y(), framePlace(*menu).x(),
                   framePlace(*menu).y());
         }
-        delete menu;
     }
 };
 

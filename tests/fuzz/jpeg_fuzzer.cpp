@@ -48,9 +48,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         return 0;  // TurboJPEG gives no RGB of these to compare with
     }
     QImage reference(width, height, QImage::Format_RGB32);
-    if (tjDecompress2(handle.get(), input, size, reference.bits(), width,
-                      static_cast<int>(reference.bytesPerLine()), height, TJPF_BGRX,
-                      TJFLAG_STOPONWARNING) != 0) {
+    const auto decodes = [&](const QByteArray& file) {
+        return tjDecompress2(handle.get(),
+                             reinterpret_cast<unsigned char*>(const_cast<char*>(file.constData())),
+                             static_cast<unsigned long>(file.size()), reference.bits(), width,
+                             static_cast<int>(reference.bytesPerLine()), height, TJPF_BGRX,
+                             TJFLAG_STOPONWARNING) == 0;
+    };
+    // A picture whose bytes end before the end marker is taken when that alone is missing: with
+    // the marker after them, libjpeg reads it without a warning.
+    if (!decodes(data) && !decodes(data + QByteArray("\xFF\xD9", 2))) {
         finding("libjpeg warns or fails decoding it");
     }
     if (reference != decoded.image) {

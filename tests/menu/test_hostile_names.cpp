@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTextLayout>
 
@@ -135,7 +136,36 @@ void typeInto(QWidget* field, const QString& text) {
     }
 }
 
+// How a player changes what a field holds: types the text, pastes it over the selection, or
+// drops it at the field's left edge, before what it holds.
+enum class Edit { type, paste, drop };
+
+void edit(QLineEdit* field, Edit how, const QString& text) {
+    switch (how) {
+        case Edit::type:
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, text, Qt::NoModifier);
+            break;
+        case Edit::paste:
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keySequence(field, QKeySequence::Paste);
+            break;
+        case Edit::drop: {
+            QMimeData data;
+            data.setText(text);
+            // A drop goes to the widget that took the drag when it entered.
+            const QPoint at(0, field->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &drop);
+            break;
+        }
+    }
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Edit)
 
 // Names pasted or typed by a player: only text is taken, at most 22 UTF-16 units of whole
 // characters, and the table shows a name apart from its own text, whatever letters or marks it
@@ -162,6 +192,61 @@ private slots:
         QCOMPARE(field->text(), taken);
         menu.lbl_menu_Click(0);
         QCOMPARE(QString::fromStdString(vari.spieler_name[0]), taken);
+    }
+
+    // An edit that would pass the limit keeps what the field held: as much of what it brings
+    // as fits, in whole characters, or nothing of it.
+    void anEditKeepsWhatTheFieldHeld_data() {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength");
+        QTest::addColumn<Edit>("how");
+        QTest::addColumn<QString>("brought");
+        QTest::addColumn<QString>("kept");
+        const QString zalgo = "a" + times(30, QString::fromUtf8("\u0301"));
+        const QString emoji = QString::fromUtf8("😀");
+        const QString a20 = times(20, "a");
+        QTest::newRow("a letter with 30 marks pasted over the whole name")
+            << "Spieler 1" << 0 << 9 << Edit::paste << zalgo << "Spieler 1";
+        QTest::newRow("a letter with 30 marks pasted over part of the name")
+            << "Spieler 1" << 0 << 7 << Edit::paste << zalgo << "Spieler 1";
+        QTest::newRow("a long name pasted over the whole name")
+            << "Spieler 1" << 0 << 9 << Edit::paste << "Ulbo der Große vom Berge"
+            << "Ulbo der Große vom Ber";
+        QTest::newRow("a long name pasted over part of the name")
+            << "Spieler 1" << 8 << 1 << Edit::paste << "Nummer einundzwanzig"
+            << "Spieler Nummer einundz";
+        QTest::newRow("a name with marks pasted over part, cut between letters")
+            << "Spieler 1" << 8 << 1 << Edit::paste << "Bo" + zalgo << "Spieler Bo";
+        QTest::newRow("an emoji pasted into the middle where one unit is free")
+            << a20 + "b" << 10 << 0 << Edit::paste << "c" + emoji
+            << times(10, "a") + "c" + times(10, "a") + "b";
+        QTest::newRow("an emoji typed over a letter of a full field")
+            << times(22, "a") << 21 << 1 << Edit::type << emoji << times(22, "a");
+        QTest::newRow("a letter with 30 marks dropped before the name")
+            << "Spieler 1" << 0 << 0 << Edit::drop << zalgo << "Spieler 1";
+        QTest::newRow("a long name dropped before the name")
+            << "Spieler 1" << 0 << 0 << Edit::drop << "Borro von Hinterwald"
+            << "Borro von HinSpieler 1";
+    }
+    void anEditKeepsWhatTheFieldHeld() {
+        QFETCH(QString, held);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
+        QFETCH(Edit, how);
+        QFETCH(QString, brought);
+        QFETCH(QString, kept);
+        GlobaleVari vari;
+        MenuWindow menu(vari);
+        menu.show();
+        // The first field holds \"Spieler 1\" from before its checks were set.
+        QLineEdit* field = menu.controls().txt_spieler[0];
+        if (held != field->text()) {
+            field->setText(held);
+        }
+        field->setSelection(selectionStart, selectionLength);
+        edit(field, how, brought);
+        QCOMPARE(field->text(), kept);
     }
 
     // Start takes only text even from a field that a program filled past its checks.

@@ -668,10 +668,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(menu));
         QTimer::singleShot(0, menu, [&] {
             if (viaBeenden) {
-                QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                QTest::mouseClick(menu->window()->windowHandle(), Qt::LeftButton, {},
                                   menu->controls().lbl_menu[beenden]->geometry().center());
             } else {
-                menu->windowHandle()->close();
+                menu->window()->windowHandle()->close();
             }
         });
         QCOMPARE(runMainLoop(), 0);

@@ -198,21 +198,24 @@ private slots:
                  qPrintable(errors.messages[0]));
     }
 
-    // Start shows the game table before it closes the start screen; then the table is the one
-    // window left.
+    // Start shows the game table in the start screen's window, in its place, before it closes
+    // the start screen; then the table is all the one window shows.
     void startHandsOverToTheGameTable() {
         GlobaleVari vari;
         ScriptedRandom random;
         Navigator navigator(vari, random, [] { return std::make_unique<NoWaiter>(); });
         MenuWindow* menu = navigator.showMenu();
+        QWidget* window = menu->window();
         QPointer<MenuWindow> guard(menu);
-        bool tableShownWhileMenuOpen = false;
+        bool tableShownInsteadOfMenu = false;
         connect(menu, &MenuWindow::startChosen, this, [&] {
             // Runs after the navigator's own handler: the table is up, the menu going.
-            tableShownWhileMenuOpen = navigator.game() && navigator.game()->isVisible();
+            tableShownInsteadOfMenu = navigator.game() && navigator.game()->isVisible() &&
+                                      navigator.game()->window() == window && guard &&
+                                      !guard->isVisible();
         });
         menu->controls().lbl_menu[0]->clicked();
-        QVERIFY(tableShownWhileMenuOpen);
+        QVERIFY(tableShownInsteadOfMenu);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guard.isNull());
         QWidgetList visible;
@@ -222,11 +225,12 @@ private slots:
             }
         }
         QCOMPARE(visible.size(), 1);
-        QCOMPARE(visible[0], navigator.game());
+        QCOMPARE(visible[0], window);
         QCOMPARE(visible[0]->windowTitle(), QStringLiteral("Pluffern"));
-        QCOMPARE(visible[0]->palette().color(QPalette::Window), QColor(Qt::black));
-        navigator.game()->close();
+        QCOMPARE(navigator.game()->palette().color(QPalette::Window), QColor(Qt::black));
+        window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!navigator.game());
     }
 };
 

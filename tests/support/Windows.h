@@ -9,13 +9,15 @@
 #include "game/table/GameWindow.h"
 #include "menu/MenuWindow.h"
 #include "simulation/SeededRandom.h"
+#include "ui/ProgramWindow.h"
 
-// The game's windows on screen: start screens and tables.
+// The game's windows on screen: the program's window, and start screens and tables shown alone.
 inline int visibleWindows() {
     int count = 0;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
         if (widget->isVisible() &&
-            (qobject_cast<MenuWindow*>(widget) || qobject_cast<GameWindow*>(widget))) {
+            (qobject_cast<ProgramWindow*>(widget) || qobject_cast<MenuWindow*>(widget) ||
+             qobject_cast<GameWindow*>(widget))) {
             ++count;
         }
     }

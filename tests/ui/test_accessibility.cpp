@@ -10,7 +10,9 @@
 #include "menu/MenuEntry.h"
 #include "menu/MenuWindow.h"
 #include "support/AccessibleTree.h"
+#include "simulation/VirtualTime.h"
 #include "support/NoWaiter.h"
+#include "support/ScriptedRandom.h"
 #include "support/Table.h"
 #include "ui/accessibility/AccessibleNotice.h"
 
@@ -71,13 +73,15 @@ struct SentEvent {
     QAccessible::Event type;
     QString name;
     QString description;
+    bool active;
 };
 QList<SentEvent> sent;
 
 void recordEvent(QAccessibleEvent* event) {
     QAccessibleInterface* node = event->accessibleInterface();
     sent.append({event->object(), event->type(), node ? node->text(QAccessible::Name) : QString(),
-                 node ? node->text(QAccessible::Description) : QString()});
+                 node ? node->text(QAccessible::Description) : QString(),
+                 node && node->state().active});
 }
 
 struct EventRecorder {
@@ -927,6 +931,56 @@ private slots:
         QVERIFY(!::control(menu, shows)->isVisible() || entry == 4);
         actions->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(::control(menu, shows)->isVisible());
+    }
+
+    // A hand-over is heard as a new window is: the window goes inactive, comes back active with
+    // the other screen, and then the focus is on that screen's first control.
+    void aHandOverIsHeardAsANewWindow_data() {
+        QTest::addColumn<bool>("defeat");
+        QTest::newRow("Start") << false;
+        QTest::newRow("defeat") << true;
+    }
+    void aHandOverIsHeardAsANewWindow() {
+        QFETCH(bool, defeat);
+        GlobaleVari vari;
+        ScriptedRandom random;
+        Navigator navigator(vari, random, [] { return std::make_unique<VirtualTime>(); });
+        navigator.showMenu();
+        QVERIFY(QTest::qWaitForWindowExposed(&navigator.window()));
+        navigator.window().activateWindow();  // no window manager does
+        QVERIFY(QTest::qWaitForWindowActive(&navigator.window()));
+        if (defeat) {
+            navigator.menu()->lbl_menu_Click(0);
+            Runde& runde = navigator.match()->runde();
+            const auto sip = static_cast<float>((100 - vari.trinkfest.at(0)) * vari.schluck);
+            navigator.game()->handle([&] {
+                while (runde.pegel(0) + sip < pegelLimit) {
+                    runde.strafe_trinken(0);
+                }
+            });
+        }
+        EventRecorder recorder;
+        if (!EventRecorder::canListen()) {
+            QSKIP("no platform accessibility here; e2e_screen_reader runs this on a listening bus");
+        }
+        QWidget* focus = nullptr;
+        if (defeat) {
+            GameWindow* table = navigator.game();
+            table->handle([&] { QVERIFY(navigator.match()->runde().strafe_trinken(0)); });
+            focus = navigator.menu()->controls().txt_spieler[0];
+        } else {
+            navigator.menu()->lbl_menu_Click(0);
+            focus = navigator.game()->controls().cmd_wuerfeln;
+        }
+        QStringList heard;
+        for (const SentEvent& event : sent) {
+            if (event.control == &navigator.window() && event.type == QAccessible::StateChanged) {
+                heard << (event.active ? QStringLiteral("active") : QStringLiteral("inactive"));
+            } else if (event.control == focus && event.type == QAccessible::Focus) {
+                heard << QStringLiteral("focus");
+            }
+        }
+        QCOMPARE(heard, (QStringList{"inactive", "active", "focus"}));
     }
 
     // Pressing Start writes the settings and hands over to the table, as a click does.

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <map>
@@ -15,6 +17,7 @@
 #include "menu/MenuWindow.h"
 #include "support/FatalErrors.h"
 #include "support/GfxCopy.h"
+#include "support/GifFrames.h"
 #include "support/Table.h"
 #include "support/Windows.h"
 #include "ui/pictures/PictureDecoder.h"
@@ -23,7 +26,8 @@
 // at the moment the game reads it: each must end in one error that names the file with a German
 // reason, with nothing of the picture drawn and nothing after it run. A picture that is whole
 // though not as the game ships it (another size, bytes after its end, a GIF without its trailer)
-// is shown instead, at its own size, in a control that keeps its place and size. The test also
+// is shown instead, at its own size, in a control that keeps its place and grows to show a larger
+// picture whole, but for the bottle's, which is exactly a bottle's size. The test also
 // runs at scale 2, where the 2x files are read and spoilt.
 namespace {
 
@@ -40,6 +44,7 @@ enum class Kind {
     afterHeader,
     half,
     oneByteShort,
+    noEndMarker,
     trailingBytes,
     randomBytes,
     damagedInside,
@@ -53,6 +58,12 @@ enum class Kind {
     xpm,
     svgToPipe,
     svgToFile,
+    frameBeyondScreen,
+    frameOffScreen,
+    bomb,
+    twoHugeFrames,
+    tinyFrames,
+    deepChains,
 };
 
 // In place of a reason: the picture is shown.
@@ -64,6 +75,7 @@ struct KindInfo {
     // The reason the player reads, for a GIF and for a JPEG where they differ.
     const char* gifReason;
     const char* jpegReason = nullptr;
+    bool gifOnly = false;
 };
 
 const KindInfo kinds[] = {
@@ -74,15 +86,16 @@ const KindInfo kinds[] = {
     {Kind::fifo, "FIFO", "Das ist eine benannte Pipe, keine Bilddatei"},
     {Kind::device, "link to /dev/zero", "Das ist ein Gerät, keine Bilddatei"},
     {Kind::socket, "socket", "Das ist ein Socket, keine Bilddatei"},
+    // Each reason names the part missing: a GIF's last byte is its trailer, which follows the
+    // whole picture; a JPEG's is part of its end-of-image marker, with every row before it.
     {Kind::afterHeader, "cut after the header",
-     "Die GIF-Datei ist unvollständig: ihr Endzeichen fehlt",
-     "Die JPEG-Datei ist unvollständig: ihre Endmarke fehlt"},
-    {Kind::half, "cut in half", "Die GIF-Datei ist unvollständig: ihr Endzeichen fehlt",
-     "Die JPEG-Datei ist unvollständig: ihre Endmarke fehlt"},
-    // A GIF's last byte is its trailer, which follows the whole picture; a JPEG's is part of
-    // its end-of-image marker.
-    {Kind::oneByteShort, "one byte short", shown,
-     "Die JPEG-Datei ist unvollständig: ihre Endmarke fehlt"},
+     "Die GIF-Datei ist unvollständig: ihre Bilddaten fehlen",
+     "Die JPEG-Datei ist unvollständig: sie bricht vor den Bilddaten ab"},
+    {Kind::half, "cut in half", "Die GIF-Datei ist unvollständig: ihre Bilddaten brechen ab",
+     "Die JPEG-Datei ist unvollständig: ihre Bilddaten brechen ab"},
+    {Kind::oneByteShort, "one byte short", shown},
+    {Kind::noEndMarker, "without its last two bytes",
+     "Die GIF-Datei ist unvollständig: ihre Bilddaten brechen ab", shown},
     {Kind::trailingBytes, "bytes after its end", shown},
     {Kind::randomBytes, "random bytes", "Das ist keine GIF-Datei", "Das ist keine JPEG-Datei"},
     // Zeros break a GIF's blocks and a JPEG's coded data.
@@ -103,6 +116,21 @@ const KindInfo kinds[] = {
      "Das ist keine JPEG-Datei"},
     {Kind::svgToFile, "SVG with an image from /", "Das ist keine GIF-Datei",
      "Das ist keine JPEG-Datei"},
+    // A frame beyond its screen would show as a fragment.
+    {Kind::frameBeyondScreen, "frame larger than a 1 x 1 screen",
+     "Die GIF-Datei ist beschädigt: ein Einzelbild ragt über ihre Bildfläche hinaus", nullptr,
+     true},
+    {Kind::frameOffScreen, "frame placed at the screen's far corner",
+     "Die GIF-Datei ist beschädigt: ein Einzelbild ragt über ihre Bildfläche hinaus", nullptr,
+     true},
+    // Each frame within the limits, the file too, but no window may wait for them all.
+    {Kind::bomb, "2871 frames of 2048 x 2048",
+     "Die GIF-Datei ist mit 2871 Einzelbildern zu groß für das Spiel", nullptr, true},
+    {Kind::twoHugeFrames, "two frames of 2048 x 2048",
+     "Die GIF-Datei ist mit 2 Einzelbildern zu groß für das Spiel", nullptr, true},
+    {Kind::tinyFrames, "a million frames of 1 x 1",
+     "Die GIF-Datei ist mit 1000000 Einzelbildern zu groß für das Spiel", nullptr, true},
+    {Kind::deepChains, "2048 x 2048 of one colour", shown, nullptr, true},
 };
 
 // A file the game reads, where it reads it, and what reaches that point (bottle, face or seat).
@@ -162,6 +190,11 @@ void putLittleEndian(QByteArray& data, qsizetype at, quint16 value) {
     data[at + 1] = static_cast<char>(value >> 8);
 }
 
+quint16 littleEndian(const QByteArray& data, qsizetype at) {
+    return static_cast<quint16>(static_cast<unsigned char>(data[at]) |
+                                static_cast<unsigned char>(data[at + 1]) << 8);
+}
+
 void putBigEndian(QByteArray& data, qsizetype at, quint16 value) {
     data[at] = static_cast<char>(value >> 8);
     data[at + 1] = static_cast<char>(value & 0xFF);
@@ -178,12 +211,16 @@ qsizetype jpegFrame(const QByteArray& data) {
     return -1;
 }
 
+// Where the descriptor of a GIF's picture at 0, 0 of the screen's size starts, or -1.
+qsizetype firstPicture(const QByteArray& data) {
+    return data.indexOf(QByteArray("\x2C\0\0\0\0", 5) + data.mid(6, 4));
+}
+
 // The same picture with a header claiming another size; the data after it is unchanged.
 QByteArray claimingSize(QByteArray data, bool gif, quint16 side) {
     if (gif) {
         // The screen descriptor and the image descriptor at 0, 0 both carry the size.
-        const QByteArray image = QByteArray("\x2C\0\0\0\0", 5) + data.mid(6, 4);
-        const qsizetype at = data.indexOf(image);
+        const qsizetype at = firstPicture(data);
         if (at < 0) {
             return {};
         }
@@ -243,6 +280,7 @@ struct Outcome {
     QString kind;
     QString file;
     QString reason;
+    qint64 ms = 0;  // from the read point's click to the end of what follows it
 };
 
 }  // namespace
@@ -278,6 +316,9 @@ void BadPicturesTest::everyBadPictureStopsTheGameAtItsReadPoint_data() {
     const QVector<GameFile> files = gameFiles();
     for (int k = 0; k < static_cast<int>(std::size(kinds)); ++k) {
         for (int f = 0; f < files.size(); ++f) {
+            if (kinds[k].gifOnly && !files[f].name.endsWith(QStringLiteral(".gif"))) {
+                continue;
+            }
             QTest::addRow("%s, %s", qPrintable(files[f].name), kinds[k].name) << f << k;
         }
     }
@@ -343,11 +384,17 @@ QString BadPicturesTest::spoil(GfxCopy& gfx, const GameFile& file, Kind kind) {
         case Kind::afterHeader:
             replaceWith(header(original, gif));
             break;
-        case Kind::half:
-            replaceWith(original.left(original.size() / 2));
+        case Kind::half: {
+            // A GIF in the middle of its picture's data, whatever lies before it.
+            const qsizetype picture = gif ? firstPicture(original) : 0;
+            replaceWith(original.left(picture + (original.size() - picture) / 2));
             break;
+        }
         case Kind::oneByteShort:
             replaceWith(original.left(original.size() - 1));
+            break;
+        case Kind::noEndMarker:
+            replaceWith(original.left(original.size() - 2));
             break;
         case Kind::trailingBytes:
             // As cameras and editors append data.
@@ -425,6 +472,37 @@ QString BadPicturesTest::spoil(GfxCopy& gfx, const GameFile& file, Kind kind) {
                             .toUtf8());
             break;
         }
+        case Kind::frameBeyondScreen: {
+            QByteArray small = original;
+            putLittleEndian(small, 6, 1);
+            putLittleEndian(small, 8, 1);
+            replaceWith(small);
+            break;
+        }
+        case Kind::frameOffScreen: {
+            QByteArray moved = original;
+            const qsizetype picture = firstPicture(original);
+            putLittleEndian(moved, picture + 1, static_cast<quint16>(littleEndian(moved, 6) - 1));
+            putLittleEndian(moved, picture + 3, static_cast<quint16>(littleEndian(moved, 8) - 1));
+            replaceWith(moved);
+            break;
+        }
+        case Kind::bomb: {
+            static const QByteArray bomb = gifOfFrames(2048, 2048, 2871);
+            replaceWith(bomb);
+            break;
+        }
+        case Kind::twoHugeFrames:
+            replaceWith(gifOfFrames(2048, 2048, 2));
+            break;
+        case Kind::tinyFrames: {
+            static const QByteArray tiny = gifOfFrames(1, 1, 1'000'000);
+            replaceWith(tiny);
+            break;
+        }
+        case Kind::deepChains:
+            replaceWith(gifOfFrames(2048, 2048, 1));
+            break;
     }
     return path;
 }
@@ -498,9 +576,12 @@ void BadPicturesTest::readAndCheckNothingFollowed(const GameFile& file) {
 void BadPicturesTest::readAndCheckShown(const GameFile& file) {
     const QImage expected = gfxImage(file.name, qGuiApp->devicePixelRatio());
     QVERIFY(!expected.isNull());
+    // An image grows to show a larger picture whole; the bottle's picture box keeps its size.
+    const QSize grown = (QSizeF(expected.size()) / expected.devicePixelRatio()).toSize();
     const auto showsIt = [&](const Picture& control, QSize size) {
         QCOMPARE(control.picture().toImage(), expected);
-        QCOMPARE(control.size(), size);
+        const bool image = &control != control.window()->findChild<Picture*>("pic_alk");
+        QCOMPARE(control.size(), image ? size.expandedTo(grown) : size);
     };
     switch (file.at) {
         case ReadPoint::arrows: {
@@ -550,7 +631,7 @@ void BadPicturesTest::readAndCheckShown(const GameFile& file) {
                 QVERIFY(std::any_of(table.shots.begin(), table.shots.end(), [&](const auto& shot) {
                     return shot.opponents.at(seat - 1).toImage() == expected;
                 }));
-                QCOMPARE(control.size(), size);
+                QCOMPARE(control.size(), size);  // the normal picture again
             } else {
                 showsIt(control, size);
             }
@@ -574,18 +655,23 @@ void BadPicturesTest::everyBadPictureStopsTheGameAtItsReadPoint() {
     const bool gif = file.name.endsWith(QStringLiteral(".gif"));
     const char* const expected = gif || !kind.jpegReason ? kind.gifReason : kind.jpegReason;
     FatalErrors errors;
+    QElapsedTimer clock;
+    clock.start();
     if (expected == shown) {
         readAndCheckShown(file);
         QVERIFY2(errors.messages.isEmpty(), qPrintable(errors.messages.join(QLatin1Char('\n'))));
     } else {
         readAndCheckNothingFollowed(file);
     }
+    const qint64 ms = clock.elapsed();
+    // A fraction of a second for the picture; what the game does after it is virtual time.
+    QVERIFY2(ms < 2000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     if (QTest::currentTestFailed()) {
         return;
     }
     const QString file2 = atScale2() ? sharpName(file.name) : file.name;
     if (expected == shown) {
-        outcomes_.push_back({QString::fromLatin1(kind.name), file2, QStringLiteral("(shown)")});
+        outcomes_.push_back({QString::fromLatin1(kind.name), file2, QStringLiteral("(shown)"), ms});
         return;
     }
     QCOMPARE(errors.messages.size(), 1);
@@ -595,22 +681,26 @@ void BadPicturesTest::everyBadPictureStopsTheGameAtItsReadPoint() {
     QVERIFY2(message.startsWith(opening), qPrintable(message));
     const QString reason = message.mid(opening.size());
     QCOMPARE(reason, QString::fromUtf8(expected));
-    outcomes_.push_back({QString::fromLatin1(kind.name), file2, reason});
+    outcomes_.push_back({QString::fromLatin1(kind.name), file2, reason, ms});
 }
 
-// The matrix of what each kind of bad file gave, file by file.
+// The matrix of what each kind of bad file gave, file by file, with the longest a game took
+// over one of them.
 void BadPicturesTest::cleanupTestCase() {
     std::map<QString, std::map<QString, QStringList>> byKind;
+    std::map<QString, qint64> longest;
     QStringList order;
     for (const Outcome& outcome : outcomes_) {
         if (!byKind.count(outcome.kind)) {
             order << outcome.kind;
         }
         byKind[outcome.kind][outcome.reason] << outcome.file;
+        longest[outcome.kind] = std::max(longest[outcome.kind], outcome.ms);
     }
     for (const QString& kind : order) {
         for (const auto& [reason, files] : byKind[kind]) {
-            qInfo("bad picture | %-28s | %s | %s", qPrintable(kind), qPrintable(reason),
+            qInfo("bad picture | %-40s | %5lld ms | %s | %s", qPrintable(kind),
+                  static_cast<long long>(longest[kind]), qPrintable(reason),
                   qPrintable(files.join(QLatin1Char(' '))));
         }
     }

@@ -1,10 +1,11 @@
-// The pictures built into the program are decoded once and kept; those in gfx/ are read at every
-// need, so that a file changed or removed meanwhile is seen.
+// The game reads every picture at every need, so that none takes memory while no control shows
+// it and a file of gfx/ changed or removed meanwhile is seen; the tests that show the built-in
+// pictures thousands of times keep each once (KeptBuiltInImages).
 #include <QtTest>
 
 #include <QTemporaryDir>
 
-#include "ui/pictures/BuiltInImages.h"
+#include "support/KeptBuiltInImages.h"
 #include "ui/pictures/PictureDecoder.h"
 #include "ui/pictures/PictureSource.h"
 
@@ -53,7 +54,7 @@ private slots:
             failing = step.fails;
             const QString path = QString::fromLatin1(step.path);
             try {
-                const QImage image = BuiltInImages::image(path, &countedDecode);
+                const QImage image = KeptBuiltInImages::image(path, &countedDecode);
                 QVERIFY2(!step.fails, step.step);
                 failing = false;
                 const int before = reads;
@@ -68,11 +69,14 @@ private slots:
         failing = false;
     }
 
-    // A built-in picture asked for twice is one picture in memory; a file of gfx/ changed
-    // between two reads is read anew.
-    void onlyBuiltInPicturesAreKept() {
+    // The game keeps no picture: a built-in one asked for twice is decoded twice, and a file of
+    // gfx/ changed between two reads is read anew.
+    void noPictureIsKept() {
         const QString cup = PictureSource::builtInPath(QStringLiteral("cup.png"));
-        QCOMPARE(PictureSource::read(cup).cacheKey(), PictureSource::read(cup).cacheKey());
+        const QImage cupOnce = PictureSource::read(cup);
+        const QImage cupAgain = PictureSource::read(cup);
+        QVERIFY(cupOnce.cacheKey() != cupAgain.cacheKey());
+        QCOMPARE(cupAgain, cupOnce);
 
         const QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("w1.gif"));

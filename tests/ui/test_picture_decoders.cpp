@@ -7,12 +7,15 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QtTest>
 #include <random>
 #include <vector>
 
+#include "support/GifFrames.h"
 #include "ui/pictures/GifDecoder.h"
 #include "ui/pictures/JpegDecoder.h"
 #include "ui/pictures/PictureDecoder.h"
@@ -275,6 +278,66 @@ private slots:
                                        .arg(QDir::toNativeSeparators(copy))),
                 error.what());
         }
+    }
+
+    // A JPEG whose bytes end where only its end marker is missing decodes whole and is shown,
+    // with the pixels of the intact file; one that lacks more is refused for what it lacks.
+    void aJpegIsShownWhenOnlyItsEndMarkerIsMissing_data() {
+        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<int>("cut");  // bytes cut off its end; -1 from its last scan on
+        QTest::addColumn<QString>("reason");
+        const QString broken =
+            QStringLiteral("Die JPEG-Datei ist unvollständig: ihre Bilddaten brechen ab");
+        QTest::newRow("baseline without its marker") << false << 2 << QString();
+        QTest::newRow("baseline without the marker's last byte") << false << 1 << QString();
+        QTest::newRow("baseline without its last data byte too") << false << 3 << broken;
+        QTest::newRow("progressive without its marker") << true << 2 << QString();
+        QTest::newRow("progressive without its last scan") << true << -1 << broken;
+    }
+    void aJpegIsShownWhenOnlyItsEndMarkerIsMissing() {
+        QFETCH(bool, progressive);
+        QFETCH(int, cut);
+        QFETCH(QString, reason);
+        QByteArray intact = contentOf(QDir(gfxDirectory()).filePath(QStringLiteral("left.jpg")));
+        if (progressive) {
+            QBuffer buffer;
+            buffer.open(QIODevice::WriteOnly);
+            QImageWriter writer(&buffer, "jpeg");
+            writer.setProgressiveScanWrite(true);
+            QVERIFY(writer.write(decodeJpeg(intact).image));
+            intact = buffer.data();
+        }
+        const qsizetype end =
+            cut < 0 ? intact.lastIndexOf(QByteArray("\xFF\xDA", 2)) : intact.size() - cut;
+        const DecodedPicture decoded = decodeJpeg(intact.left(end));
+        QCOMPARE(decoded.reason, reason);
+        if (reason.isEmpty()) {
+            QCOMPARE(decoded.image, decodeJpeg(intact).image);
+        }
+    }
+
+    // All frames of a GIF together may hold as many pixels as the largest picture, each frame
+    // counted as at least 32 x 32: at the limit the file is shown, one step past it refused.
+    void framesAreBoundTogether_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<QString>("reason");
+        const QString refused =
+            QStringLiteral("Die GIF-Datei ist mit %1 Einzelbildern zu groß für das Spiel");
+        QTest::newRow("four of 1024 x 1024") << 1024 << 1024 << 4 << QString();
+        QTest::newRow("four of 1024 x 1025") << 1024 << 1025 << 4 << refused.arg(4);
+        QTest::newRow("4096 of 1 x 1") << 1 << 1 << 4096 << QString();
+        QTest::newRow("4097 of 1 x 1") << 1 << 1 << 4097 << refused.arg(4097);
+    }
+    void framesAreBoundTogether() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, frames);
+        QFETCH(QString, reason);
+        const DecodedPicture decoded = decodeGif(gifOfFrames(width, height, frames));
+        QCOMPARE(decoded.reason, reason);
+        QCOMPARE(decoded.image.size(), reason.isEmpty() ? QSize(width, height) : QSize(0, 0));
     }
 
     // With every descriptor in use, a picture file cannot be opened and says why, in its own

@@ -7,11 +7,10 @@
 #include <QWidget>
 
 #include "app/FontConfigWarmUp.h"
-#include "ui/controls/Pictures.h"
-#include "ui/controls/PicturesAhead.h"
-#include "ui/pictures/BuiltInImages.h"
 #include "ui/pictures/PictureDecoder.h"
 #include "ui/pictures/PictureSource.h"
+#include "ui/controls/Pictures.h"
+#include "ui/controls/PicturesAhead.h"
 
 namespace {
 
@@ -65,13 +64,11 @@ private slots:
         QWidget window;
         const QStringList names = builtInNames();
         QVERIFY(names.size() > 10);
-        BuiltInImages::forgetAll();
         PicturesAhead ahead(window, names);
         QList<QPixmap> readAhead;
         for (const QString& name : names) {
             readAhead << ahead.take(name);
         }
-        BuiltInImages::forgetAll();
         for (qsizetype i = 0; i < names.size(); ++i) {
             const QString& name = names[i];
             const QPixmap& read = readAhead[i];
@@ -142,7 +139,6 @@ private slots:
         QWidget window;
         const QStringList names = builtInNames();
         for (int round = 0; round < 20; ++round) {
-            BuiltInImages::forgetAll();
             PicturesAhead ahead(window, names);
             for (int i = 0; i < 5; ++i) {
                 QVERIFY_THROWS_EXCEPTION(PictureError, PictureDecoder::decodeFile(damaged));

@@ -5,6 +5,7 @@
 
 #include "ui/accessibility/AccessibleNotice.h"
 #include "ui/accessibility/ScreenReader.h"
+#include "ui/ProgramWindow.h"
 
 AccessibleWindow::AccessibleWindow(QWidget* window)
     : QAccessibleWidget(window, QAccessible::Window) {}
@@ -52,4 +53,16 @@ QAccessibleInterface* AccessibleWindow::childAt(int x, int y) const {
         return control && control->isVisible() && control->geometry().contains(at);
     });
     return hit == read.crend() ? nullptr : QAccessible::queryAccessibleInterface(*hit);
+}
+
+QAccessible::Role AccessibleWindow::role() const {
+    return widget()->isWindow() ? QAccessible::Window : QAccessible::Pane;
+}
+
+QAccessible::State AccessibleWindow::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (widget()->isWindow() && isHandingOver(widget())) {
+        state.active = false;
+    }
+    return state;
 }

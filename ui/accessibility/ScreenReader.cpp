@@ -14,6 +14,7 @@
 #include "ui/accessibility/AccessibleWindow.h"
 #include "ui/controls/Gauge.h"
 #include "ui/controls/Picture.h"
+#include "ui/ProgramWindow.h"
 
 namespace {
 
@@ -46,7 +47,9 @@ QAccessibleInterface* gameReading(const QString& className, QObject* object) {
     if (isReadAsButton(widget)) {
         return new AccessibleButton(widget);
     }
-    if (className == QLatin1String("QWidget") && widget->isWindow() && !widget->parentWidget()) {
+    const bool screen = qobject_cast<ProgramWindow*>(widget->parentWidget()) != nullptr;
+    if (className == QLatin1String("QWidget") &&
+        ((widget->isWindow() && !widget->parentWidget()) || screen)) {
         return new AccessibleWindow(widget);
     }
     return nullptr;
@@ -89,7 +92,7 @@ void announceName(QWidget* control) {
 namespace {
 
 NoticeBar& noticeBar(QWidget* control) {
-    QWidget* window = control->window();
+    QWidget* window = screenOf(control);
     auto* bar = window->findChild<NoticeBar*>(QString(), Qt::FindDirectChildrenOnly);
     return bar ? *bar : *new NoticeBar(window);
 }

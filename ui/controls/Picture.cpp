@@ -1,11 +1,13 @@
 #include "ui/controls/Picture.h"
 
 #include <QEvent>
+#include <algorithm>
 
 #include "ui/ErrorGuard.h"
 #include "ui/pictures/PictureSource.h"
 
-Picture::Picture(QWidget* parent, const TwipRect& rect, const QPixmap& picture) : Twipped(parent) {
+Picture::Picture(QWidget* parent, const TwipRect& rect, const QPixmap& picture, Kind kind)
+    : Twipped(parent), kind_(kind), designWidth_(rect.width), designHeight_(rect.height) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setScaledContents(false);
     setAutoFillBackground(false);
@@ -21,6 +23,11 @@ void Picture::setPicture(const QPixmap& picture, const QString& path) {
     picture_ = picture;
     path_ = path;
     readAt_ = devicePixelRatioF();
+    if (kind_ == Kind::image) {
+        const QSizeF size = picture.deviceIndependentSize() * twipsPerPixel;
+        setWidthTwips(std::max(designWidth_, static_cast<float>(size.width())));
+        setHeightTwips(std::max(designHeight_, static_cast<float>(size.height())));
+    }
     setPixmap(picture);
 }
 

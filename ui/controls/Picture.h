@@ -6,11 +6,15 @@
 
 #include "ui/Twips.h"
 
-// An image control: shows its picture unscaled, at the picture's own size, from its top-left
-// corner. Whatever lies outside the control is cut off.
+// An image or a picture box: shows its picture unscaled, at the picture's own size, from its
+// top-left corner. An image grows to show a picture larger than its place whole, and takes its
+// place's size again for one that fits; a picture box keeps its size and cuts off the rest.
 class Picture : public Twipped<QLabel> {
 public:
-    Picture(QWidget* parent, const TwipRect& rect, const QPixmap& picture = {});
+    enum class Kind { image, pictureBox };
+
+    Picture(QWidget* parent, const TwipRect& rect, const QPixmap& picture = {},
+            Kind kind = Kind::image);
 
     // A picture made for the control; kept as it is.
     void setPicture(const QPixmap& picture);
@@ -26,6 +30,9 @@ protected:
 private:
     void readAgainIfRatioChanged();
 
+    Kind kind_;
+    float designWidth_;
+    float designHeight_;
     QPixmap picture_;
     QString path_;
     qreal readAt_ = 1.0;

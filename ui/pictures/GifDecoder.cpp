@@ -11,15 +11,27 @@
 
 namespace {
 
-QString cutShort() {
-    return QStringLiteral("Die GIF-Datei ist unvollständig: ihr Endzeichen fehlt");
+QString cut(const char* where) {
+    return QStringLiteral("Die GIF-Datei ist unvollständig: %1").arg(QString::fromUtf8(where));
 }
 
 QString damaged() {
     return QStringLiteral("Die Bilddaten sind beschädigt");
 }
 
-enum class Blocks { whole, cutShort, broken };
+// All frames together may hold no more pixels than one picture: the work of decoding a file,
+// which must decode every frame to know it whole, stays that of one large picture. A frame
+// counts as at least 32 × 32, for what each costs beyond its pixels: at most 4,096 frames.
+constexpr qint64 maxFramePixels = maxPictureBytes / 4;
+constexpr qint64 leastFramePixels = qint64{32} * 32;
+
+// What the blocks of a GIF tell before anything is decoded: empty when they are whole and
+// within the game's limits, else the reason they are not.
+struct Blocks {
+    QString fault;
+    qint64 frames = 0;
+    qint64 pixels = 0;
+};
 
 // The bytes of the colour table that a descriptor's flags announce.
 qsizetype colourTable(unsigned char flags) {
@@ -42,34 +54,70 @@ qsizetype skipSubBlocks(const QByteArray& data, qsizetype at) {
 
 // Walks a GIF's blocks. They are whole when the trailer 0x3B comes where they say, or when the
 // file ends right after a whole block that follows at least one picture: the trailer alone is
-// missing. What lies after the trailer is not read.
+// missing. What lies after the trailer is not read. Every frame must lie on the logical screen,
+// as giflib's own tools demand; a frame beyond it would show as a fragment.
 Blocks walkBlocks(const QByteArray& data) {
     const auto size = data.size();
     const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(data[at]); };
+    const auto word = [&](qsizetype at) { return qint64{byte(at)} | qint64{byte(at + 1)} << 8; };
+    Blocks blocks;
     if (size < 13) {
-        return Blocks::cutShort;
+        blocks.fault = cut("sie bricht vor den Bilddaten ab");
+        return blocks;
     }
-    bool picture = false;
     qsizetype at = 13 + colourTable(byte(10));
     while (at < size) {
         switch (byte(at)) {
             case 0x3B:
-                return Blocks::whole;
+                break;
             case 0x21:  // extension: introducer, label, sub-blocks
                 at = skipSubBlocks(data, at + 2);
-                break;
-            case 0x2C:  // picture: descriptor, local colour table, code size, sub-blocks
-                if (at + 10 > size) {
-                    return Blocks::cutShort;
+                if (at > size) {
+                    blocks.fault = blocks.frames > 0 ? cut("eine Erweiterung bricht ab")
+                                                     : cut("sie bricht vor den Bilddaten ab");
+                    return blocks;
                 }
+                continue;
+            case 0x2C: {  // picture: descriptor, local colour table, code size, sub-blocks
+                if (at + 10 > size) {
+                    blocks.fault = cut("ihre Bilddaten brechen ab");
+                    return blocks;
+                }
+                const qint64 width = word(at + 5);
+                const qint64 height = word(at + 7);
+                if (word(at + 1) + width > word(6) || word(at + 3) + height > word(8)) {
+                    blocks.fault = QStringLiteral(
+                        "Die GIF-Datei ist beschädigt: ein Einzelbild ragt über ihre Bildfläche "
+                        "hinaus");
+                    return blocks;
+                }
+                ++blocks.frames;
+                blocks.pixels += std::max(width * height, leastFramePixels);
                 at = skipSubBlocks(data, at + 10 + colourTable(byte(at + 9)) + 1);
-                picture = at <= size;
-                break;
+                if (at > size) {
+                    blocks.fault = cut("ihre Bilddaten brechen ab");
+                    return blocks;
+                }
+                continue;
+            }
             default:
-                return Blocks::broken;
+                blocks.fault = damaged();
+                return blocks;
         }
+        break;
     }
-    return at == size && picture ? Blocks::whole : Blocks::cutShort;
+    if (at > size) {  // the screen's colour table runs past the end
+        blocks.fault = cut("sie bricht vor den Bilddaten ab");
+    } else if (blocks.frames == 0) {
+        blocks.fault = at < size ? QStringLiteral("Die GIF-Datei enthält kein Bild")
+                                 : cut("ihre Bilddaten fehlen");
+    } else if (blocks.frames > 1 && blocks.pixels > maxFramePixels) {
+        // One frame too large is refused by its own size, once the screen has been judged.
+        blocks.fault =
+            QStringLiteral("Die GIF-Datei ist mit %1 Einzelbildern zu groß für das Spiel")
+                .arg(blocks.frames);
+    }
+    return blocks;
 }
 
 struct Source {
@@ -96,8 +144,7 @@ using Gif = std::unique_ptr<GifFileType, CloseGif>;
 
 QString reasonFor(int error) {
     switch (error) {
-        case D_GIF_ERR_READ_FAILED:
-            return cutShort();
+        case D_GIF_ERR_READ_FAILED:  // the blocks are whole: the picture's data is too short
         case D_GIF_ERR_NOT_GIF_FILE:
             return QStringLiteral("Das ist keine GIF-Datei");
         case D_GIF_ERR_NO_COLOR_MAP:
@@ -264,13 +311,8 @@ DecodedPicture decodeGif(const QByteArray& data) {
     if (!data.startsWith("GIF87a") && !data.startsWith("GIF89a")) {
         return {{}, QStringLiteral("Das ist keine GIF-Datei")};
     }
-    switch (walkBlocks(data)) {
-        case Blocks::whole:
-            break;
-        case Blocks::cutShort:
-            return {{}, cutShort()};
-        case Blocks::broken:
-            return {{}, damaged()};
+    if (const Blocks blocks = walkBlocks(data); !blocks.fault.isEmpty()) {
+        return {{}, blocks.fault};
     }
     Source source{data};
     int error = 0;

@@ -42,6 +42,9 @@ struct Source {
     const QByteArray* data = nullptr;
     qsizetype at = 0;
     qsizetype chunk = 0;
+    // The bytes ended before the end-of-image marker; the header had been read by then.
+    bool ended = false;
+    bool scanning = false;
 };
 
 void startSource(j_decompress_ptr) {}
@@ -49,9 +52,10 @@ void startSource(j_decompress_ptr) {}
 boolean fillSource(j_decompress_ptr decoder) {
     auto* source = reinterpret_cast<Source*>(decoder->src);
     if (source->at >= source->data->size()) {
-        // As libjpeg's readers do: a warning (an error here), then an end marker of its own.
+        // As libjpeg's readers do: an end marker of its own. Whether the picture was whole by
+        // then is judged when it has been read.
         static constexpr std::array<JOCTET, 2> end{0xFF, JPEG_EOI};
-        WARNMS(decoder, JWRN_JPEG_EOF);
+        source->ended = true;
         source->manager.next_input_byte = end.data();
         source->manager.bytes_in_buffer = end.size();
         return TRUE;
@@ -78,10 +82,17 @@ void skipSource(j_decompress_ptr decoder, long count) {
 
 void endSource(j_decompress_ptr) {}
 
-QString reasonFor(const jpeg_decompress_struct& decoder, int code) {
+QString cut(const char* where) {
+    return QStringLiteral("Die JPEG-Datei ist unvollständig: %1").arg(QString::fromUtf8(where));
+}
+
+QString reasonFor(const jpeg_decompress_struct& decoder, const Source& source, int code) {
+    if (source.ended) {
+        // Whatever went wrong, it came of the bytes that were missing.
+        return source.scanning ? cut("ihre Bilddaten brechen ab")
+                               : cut("sie bricht vor den Bilddaten ab");
+    }
     switch (code) {
-        case JWRN_JPEG_EOF:
-            return QStringLiteral("Die JPEG-Datei ist unvollständig: ihre Endmarke fehlt");
         case JERR_NO_SOI:
             return QStringLiteral("Das ist keine JPEG-Datei");
         case JERR_IMAGE_TOO_BIG:
@@ -93,6 +104,23 @@ QString reasonFor(const jpeg_decompress_struct& decoder, int code) {
         default:
             return QStringLiteral("Die Bilddaten sind beschädigt");
     }
+}
+
+// Empty when a picture whose bytes ended before its end marker was whole all the same: read
+// without a warning, in one scan or with every coefficient of a progressive one refined to
+// the last bit. Of several sequential scans it cannot be told whether all came.
+QString missingAtTheEnd(j_decompress_ptr decoder) {
+    if (decoder->progressive_mode) {
+        for (int component = 0; component < decoder->num_components; ++component) {
+            for (int k = 0; k < DCTSIZE2; ++k) {
+                if (decoder->coef_bits[component][k] != 0) {
+                    return cut("ihre Bilddaten brechen ab");
+                }
+            }
+        }
+        return {};
+    }
+    return jpeg_has_multiple_scans(decoder) ? cut("ihre Endmarke fehlt") : QString();
 }
 
 // The pixels of a CMYK picture, which libjpeg gives inverted as Adobe writes them, as RGB.
@@ -136,12 +164,13 @@ bool decodeInto(const QByteArray& data, jpeg_decompress_struct& decoder, Errors&
     errors.manager.emit_message = &emitMessage;
     errors.manager.output_message = &outputNothing;
     if (setjmp(errors.failed)) {  // NOLINT(cert-err52-cpp): see fail()
-        reason = reasonFor(decoder, errors.code);
+        reason = reasonFor(decoder, source, errors.code);
         return false;
     }
     jpeg_create_decompress(&decoder);
     attach(source, data, decoder);
     jpeg_read_header(&decoder, TRUE);
+    source.scanning = true;
     if (!fitsInMemory(decoder.image_width, decoder.image_height)) {
         reason = tooLargeReason(decoder.image_width, decoder.image_height);
         return false;
@@ -152,12 +181,20 @@ bool decodeInto(const QByteArray& data, jpeg_decompress_struct& decoder, Errors&
     image = QImage(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height),
                    QImage::Format_RGB32);
     if (image.isNull()) {
-        reason = reasonFor(decoder, JERR_OUT_OF_MEMORY);
+        reason = reasonFor(decoder, source, JERR_OUT_OF_MEMORY);
         return false;
     }
     while (decoder.output_scanline < decoder.output_height) {
         JSAMPROW row = image.scanLine(static_cast<int>(decoder.output_scanline));
         jpeg_read_scanlines(&decoder, &row, 1);
+    }
+    // Judged before the decoder lets go of the coefficients' state. Where the bytes end only
+    // after the last row, at most the marker is missing.
+    if (source.ended) {
+        reason = missingAtTheEnd(&decoder);
+        if (!reason.isEmpty()) {
+            return false;
+        }
     }
     // Reads on to the end-of-image marker: damage after the last row counts too.
     jpeg_finish_decompress(&decoder);

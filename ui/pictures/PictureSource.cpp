@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "ui/pictures/BuiltInImages.h"
 #include "ui/pictures/BuiltInPages.h"
 #include "ui/pictures/PictureDecoder.h"
 
@@ -22,6 +21,11 @@ QString& gfxDirectoryOverride() {
 
 bool isBuiltIn(const QString& path) {
     return path.startsWith(QLatin1Char(':'));
+}
+
+PictureSource::BuiltInReader& builtInReader() {
+    static PictureSource::BuiltInReader reader = nullptr;
+    return reader;
 }
 
 QImage readBuiltIn(const QString& path) {
@@ -101,6 +105,14 @@ void PictureSource::setGfxDirectory(const QString& directory) {
     gfxDirectoryOverride() = directory;
 }
 
+QImage PictureSource::decodeBuiltIn(const QString& path) {
+    return readBuiltIn(path);
+}
+
+void PictureSource::setBuiltInReader(BuiltInReader reader) {
+    builtInReader() = reader;
+}
+
 QString PictureSource::builtInPath(const QString& name) {
     return QStringLiteral(":/images/") + name;
 }
@@ -125,7 +137,8 @@ QString PictureSource::pathForRatio(const QString& path, qreal ratio) {
 
 QImage PictureSource::read(const QString& path) {
     if (isBuiltIn(path)) {
-        return BuiltInImages::image(path, &readBuiltIn);
+        const BuiltInReader reader = builtInReader();
+        return reader ? reader(path) : readBuiltIn(path);
     }
     return PictureDecoder::decodeFile(path);
 }

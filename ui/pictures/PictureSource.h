@@ -3,9 +3,9 @@
 #include <QImage>
 #include <QString>
 
-// Where the picture of a name comes from: a file of the gfx/ folder beside the program, read
-// every time, or a picture built into the program, decoded once and kept (BuiltInImages). Any
-// thread may read one.
+// Where the picture of a name comes from: a file of the gfx/ folder beside the program or a
+// picture built into the program, read and decoded every time, so that none takes memory while
+// no control shows it. Any thread may read one.
 //
 // Screens with more than one device pixel per pixel: name@2x.ext beside name.ext is the same
 // picture at twice the size, drawn at the size of name.ext. It belongs to name.ext only while it
@@ -26,6 +26,13 @@ public:
     // itself. A picture built into the program, or a 2x name that is no regular file, gives the
     // 2x name.
     static QString pathForRatio(const QString& path, qreal ratio);
+
+    // A picture built into the program, decoded from its bytes. Throws PictureError.
+    static QImage decodeBuiltIn(const QString& path);
+    using BuiltInReader = QImage (*)(const QString& path);
+    // Tests that show the built-in pictures thousands of times read them through a reader of
+    // their own, which keeps them; nullptr restores decodeBuiltIn. Set before any thread reads.
+    static void setBuiltInReader(BuiltInReader reader);
 
     // The picture at `path`, a file or built in, as PictureDecoder reads it. Throws PictureError.
     static QImage read(const QString& path);

@@ -192,8 +192,8 @@ private slots:
         QVERIFY(!table.window);
     }
 
-    // A lost match brings a fresh start screen up before the table closes; the next Start
-    // loads a table in its creation state with the new settings.
+    // A lost match brings a fresh start screen up in the table's place before the table
+    // closes; the next Start loads a table in its creation state with the new settings.
     void aSecondMatchStartsFresh() {
         ScriptedRandom random;
         GlobaleVari vari;
@@ -223,7 +223,8 @@ private slots:
         bool menuShownFirst = false;
         connect(first, &GameWindow::matchLost, this, [&] {
             menuShownFirst = navigator.menu() && navigator.menu() != firstMenu &&
-                             navigator.menu()->isVisible() && first->isVisible();
+                             navigator.menu()->isVisible() && !first->isVisible() &&
+                             navigator.menu()->window() == first->window();
         });
         first->handle([&] { QVERIFY(navigator.match()->runde().strafe_trinken(0)); });
         QVERIFY(menuShownFirst);
