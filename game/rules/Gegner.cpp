@@ -65,6 +65,7 @@ std::optional<std::int16_t> Gegner::zug(std::int16_t seat) {
 
 std::optional<std::int16_t> Gegner::pluffer(std::int16_t seat) {
     Runde& r = runde_;
+    r.tisch().tellThrow(seat, r.wuerfel1, r.wuerfel2);
     r.tisch().sprechen(linesOf(seat).plufferLament, linesOf(seat).lamentBubble, 1500);
     r.tisch().sprechen(lines::prost, bubbleMiddle, 300);
     for (std::int16_t drinker = 0; drinker < seatCount; ++drinker) {
@@ -112,6 +113,7 @@ std::optional<std::int16_t> Gegner::judged(std::int16_t seat) {
         return judge;
     }
     tisch.sprechen(say.doubt, judgeBubble, 1500);
+    tisch.tellThrow(seat, r.wuerfel1, r.wuerfel2);
     if (r.wurf == r.ansage) {
         tisch.sprechen(say.foundTrue, judgeBubble, 1000);
         if (r.strafe_trinken(judge)) {

@@ -109,6 +109,7 @@ void Mensch::cmd_sehen_Click() {
     Tisch& tisch = r.tisch();
     tisch.setControlEnabled(Control::cmd_wuerfeln, false);
     tisch.setControlEnabled(Control::cmd_sehen, false);
+    tisch.tellThrow(seatRight, r.wuerfel1, r.wuerfel2);
 
     if (r.ansage == r.wurf) {
         tisch.sprechen(lines::rightWasTrue, bubbleRight, 1000);

@@ -22,6 +22,9 @@ public:
     virtual void wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) = 0;
     virtual void wuerfel_verstecken() = 0;
     virtual void trink_animation(std::int16_t seat) = 0;
+    // An opponent's throw comes out (a Pluffer, an uncovered claim). Nothing shows it; screen
+    // readers are told whose dice they were and what they show.
+    virtual void tellThrow(std::int16_t seat, std::int16_t first, std::int16_t second) = 0;
 
     // The seat's gauge shows its new drink level.
     virtual void pegel_zeigen(std::int16_t seat, float pegel) = 0;

@@ -76,8 +76,10 @@ GameWindow::GameWindow(GlobaleVari& vari, std::unique_ptr<Waiter> waiter, QWidge
     trinkAnimation_ = std::make_unique<TrinkAnimation>(
         *img_kurz, *becher_, std::array<Picture*, 3>{img_left, img_middle, img_right}, *waiter_);
 
-    connect(cmd_wuerfeln, &QPushButton::clicked, this,
-            [this] { handle([this] { emit wuerfelnChosen(); }); });
+    connect(cmd_wuerfeln, &QPushButton::clicked, this, [this] {
+        humanThrowing_ = true;
+        handle([this] { emit wuerfelnChosen(); });
+    });
     connect(cmd_sag, &QPushButton::clicked, this, [this] { handle([this] { emit sagChosen(); }); });
     connect(cmd_sehen, &QPushButton::clicked, this,
             [this] { handle([this] { emit sehenChosen(); }); });
@@ -270,6 +272,7 @@ void GameWindow::handle(const std::function<void()>& work) {
     if (runningHandlers_ > 0) {
         return;
     }
+    humanThrowing_ = false;
     if (closed_) {
         emit finished();
     } else {
@@ -335,11 +338,19 @@ void GameWindow::becher_schuetteln() {
 }
 
 void GameWindow::wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) {
+    humanThrowing_ = false;
     becher_->wuerfel_zeigen(erster, zweiter);
 }
 
 void GameWindow::wuerfel_verstecken() {
     becher_->wuerfel_verstecken();
+}
+
+void GameWindow::tellThrow(std::int16_t seat, std::int16_t first, std::int16_t second) {
+    announce(this, QString::fromUtf8("Würfel von %1: %2 und %3")
+                       .arg(lbl_playername.at(static_cast<std::size_t>(seat))->accessibleName())
+                       .arg(first)
+                       .arg(second));
 }
 
 void GameWindow::trink_animation(std::int16_t seat) {
@@ -409,6 +420,9 @@ void GameWindow::setControlEnabled(Control which, bool enabled) {
 }
 
 void GameWindow::focusCupWhileNothingIsUsable() {
+    if (humanThrowing_) {
+        return;
+    }
     const std::array<const QWidget*, 4> controls{list_w, cmd_wuerfeln, cmd_sehen, cmd_sag};
     if (std::none_of(controls.begin(), controls.end(),
                      [](const QWidget* control) { return control->isEnabled(); })) {

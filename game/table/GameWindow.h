@@ -62,6 +62,7 @@ public:
     void becher_schuetteln() override;
     void wuerfel_zeigen(std::int16_t erster, std::int16_t zweiter) override;
     void wuerfel_verstecken() override;
+    void tellThrow(std::int16_t seat, std::int16_t first, std::int16_t second) override;
     void trink_animation(std::int16_t seat) override;
     void pegel_zeigen(std::int16_t seat, float pegel) override;
     void endMatch() override;
@@ -118,5 +119,8 @@ private:
     std::unique_ptr<TrinkAnimation> trinkAnimation_;
     QString lastDrink_;
     int runningHandlers_ = 0;
+    // From "würfeln" until the human's dice show: the claim list takes the focus next, so it does
+    // not wait on the cup meanwhile.
+    bool humanThrowing_ = false;
     bool closed_ = false;
 };

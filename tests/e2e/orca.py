@@ -7,7 +7,8 @@ What the table showed comes from AT-SPI, as any listener sees it: each line as t
 comes up with it, each ordinary throw from the two dice, each drink from the gauge that grew.
 Orca's debug file says what Orca spoke, the voice's log what was heard to its end. Every line
 must be voiced (with its speaker unless the speaker just spoke), as often as it was shown; every
-throw with both dice; every drink with the new fill; each claim picked by an arrow key. While
+throw with both dice; every drink with the new fill; each claim picked by an arrow key; an
+opponent's dice that come out (a Pluffer, a doubted claim) with whose they are. While
 the opponents play the focus is on nothing that cannot be used. A whole match must end heard:
 the last drink and the defeat.
 """
@@ -29,6 +30,9 @@ picked = []  # the claims picked by arrow keys, in order
 dead_focus = []  # what had the focus while it could not be used
 throws = []  # "Würfel: 6 und 2"
 drinks = []  # "Ulbo: 42 Prozent"
+uncovered = []  # (whose dice came out, the line they came with), in order
+# The lines with which an opponent's dice come out, as the cup shows whose they are.
+UNCOVERING = ("Pluffer!", "Ich glaub dir kein Wort!", "Hoch die Tassen!")
 
 
 def key(*names):
@@ -46,8 +50,35 @@ def on_showing(event):
         if label.getRoleName() == "label" and label.description.endswith(" sagt"):
             lines_shown.append(f"{label.description[:-len(' sagt')]}: {label.name}")
             shown_at.append(time.time())
+            if any(part in label.name for part in UNCOVERING):
+                owner = cup_owner(label.parent)
+                if owner and owner != "Spieler 1":
+                    uncovered.append((owner, lines_shown[-1]))
     except GLib.GError:
         pass  # a window that is closing
+
+
+def cup_owner(frame):
+    """Whose throw the cup holds, by its name "Würfelbecher: Ulbo"."""
+    for i in range(frame.childCount):
+        child = frame.getChildAtIndex(i)
+        if child is not None and child.name.startswith("Würfelbecher: "):
+            return child.name[len("Würfelbecher: "):]
+    return None
+
+
+def told_with(owner, line, said, start):
+    """Where, from start on, the line is said with the owner's dice told next to it (the
+    Pluffer's before its lament, a doubted claim's after the doubt); -1 if nowhere."""
+    pluffer = "Pluffer!" in line
+    dice = re.compile(rf"Würfel von {re.escape(owner)}: "
+                      + (r"(2 und 1|1 und 2)" if pluffer else r"[1-6] und [1-6]") + r"\.?$")
+    for i in range(start, len(said)):
+        if spoken_as(line, said[i]):
+            near = said[i - 1:i] if pluffer else said[i + 1:i + 3]
+            if any(dice.match(text) for text in near):
+                return i + 1
+    return -1
 
 
 def on_fill(event):
@@ -276,6 +307,15 @@ def check():
         print(f"{what}s shown: {len(expected)}, voiced: {len(expected) - len(missing)}")
         if missing:
             fail(f"Orca did not voice these {what}s: {missing}")
+    at = 0
+    for owner, line in uncovered:
+        found = told_with(owner, line, said, at)
+        if found < 0:
+            fail(f"{owner}'s dice were not told with the line {line}")
+        else:
+            at = found
+    print(f"opponents' dice come out: {len(uncovered)}, told with the thrower: "
+          f"{sum(told_with(owner, line, said, 0) >= 0 for owner, line in uncovered)}")
     if len(drinks) < max(rounds, 1):
         fail(f"expected at least {max(rounds, 1)} drinks, saw {drinks}")
     for claim, at in picked:
@@ -320,8 +360,9 @@ def run():
     check()
     if failures:
         sys.exit(1)
-    print("PASS: Orca voiced the name field, every line, throw, drink and claim picked, the focus"
-          " never rested on a dead control, and a whole match ended heard")
+    print("PASS: Orca voiced the name field, every line, throw, drink and claim picked, each"
+          " opponent's dice that came out with the thrower, the focus never rested on a dead"
+          " control, and a whole match ended heard")
 
 
 run()

@@ -15,6 +15,8 @@
 class FakeTisch final : public Tisch {
 public:
     QStringList log;
+    // Opponents' throws told to screen readers, "seat: first second".
+    QStringList throwsTold;
     std::array<std::string, 4> labels{};
     std::int16_t selected = 0;  // the claim list's entry
     bool lost = false;
@@ -81,6 +83,10 @@ public:
     void wuerfel_verstecken() override { log << QStringLiteral("hide"); }
     void trink_animation(std::int16_t seat) override {
         log << QStringLiteral("drink %1").arg(seat);
+    }
+    // Kept apart from the log: nothing shows it.
+    void tellThrow(std::int16_t seat, std::int16_t first, std::int16_t second) override {
+        throwsTold << QStringLiteral("%1: %2 %3").arg(seat).arg(first).arg(second);
     }
     void pegel_zeigen(std::int16_t seat, float pegel) override {
         log << QStringLiteral("level %1 %2").arg(seat).arg(pegel);

@@ -138,6 +138,40 @@ QString toldBy(QWidget& window) {
            (node->state().invisible ? QStringLiteral("|hidden") : QStringLiteral("|shown"));
 }
 
+// Counts the times the control takes the focus.
+class FocusCounter : public QObject {
+public:
+    FocusCounter(QWidget* control, int& count) : count_(count) {
+        control->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            ++count_;
+        }
+        return false;
+    }
+
+private:
+    int& count_;
+};
+
+// The texts the window told since the one numbered `last`, oldest first; `last` moves on.
+QStringList toldSince(QWidget& window, std::uint64_t& last) {
+    QList<Notice*> notices = window.findChildren<Notice*>();
+    std::sort(notices.begin(), notices.end(),
+              [](const Notice* a, const Notice* b) { return a->toldAs() < b->toldAs(); });
+    QStringList told;
+    for (const Notice* notice : notices) {
+        if (notice->toldAs() > last) {
+            told << notice->text();
+            last = notice->toldAs();
+        }
+    }
+    return told;
+}
+
 bool inTree(QWidget& window, QWidget* control) {
     QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&window);
     for (int i = 0; i < tree->childCount(); ++i) {
@@ -415,24 +449,42 @@ private slots:
         QCOMPARE(toldBy(*table), told);
     }
 
-    // While the human can use none of their controls, the focus waits on the cup, named after
-    // whose throw it holds; when the turn comes back, the focus moves to "würfeln" and is heard
-    // there. A standing claim reads with whose it is. Here Ulbo believes 53 and claims 65, Wastl
-    // finds it true and drinks, throws a Pluffer, and Borro claims 31.
+    // While the human can use none of their controls for the opponents' turns, the focus waits
+    // on the cup, named after whose throw it holds; it moves there once and stays, so it is not
+    // read again. During the human's own throw it does not go there: the claim list takes it
+    // next. When the turn comes back, the focus moves to "würfeln" and is heard there. A
+    // standing claim reads with whose it is, and an opponent's dice that come out are told with
+    // the thrower. Here Ulbo believes 53 and claims 65, Wastl finds it true and drinks, throws a
+    // Pluffer, and Borro claims 31.
     void theFocusWaitsOnTheCup() {
         Table table;
         table->show();
         table->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(table.window));
+        const GameControls& c = table->controls();
+        int cupFocused = 0;
+        FocusCounter counter(c.img_becher, cupFocused);
+        QStringList throwFocus;
+        table.onWait = [&](int) {
+            QWidget* focused = QApplication::focusWidget();
+            if (focused == c.img_becher || (focused && !focused->isEnabled())) {
+                throwFocus << focused->objectName();
+            }
+        };
         playTo(table, afterThrow);
+        QCOMPARE(throwFocus, QStringList());
+        QCOMPARE(cupFocused, 0);
         for (float draw : {0.9f, drawForFace(6), drawForFace(5), 0.0f, drawForFace(2),
                            drawForFace(1), drawForFace(3), drawForFace(1)}) {
             table.random.push(draw);
         }
-        const GameControls& c = table->controls();
         QStringList throws;
         QStringList deadFocus;
+        QStringList told;
+        std::uint64_t last = 0;
+        toldSince(*table, last);
         table.onWait = [&](int) {
+            told << toldSince(*table, last);
             QWidget* focused = QApplication::focusWidget();
             if (focused != c.img_becher) {
                 deadFocus << (focused ? focused->objectName() : QStringLiteral("nothing"));
@@ -444,14 +496,73 @@ private slots:
         table.onWait = nullptr;
         QCOMPARE(table.random.remaining(), std::size_t{0});
         QCOMPARE(deadFocus, QStringList());
+        QCOMPARE(cupFocused, 1);
         QCOMPARE(throws, (QStringList{QString::fromUtf8("Würfelbecher: Ulbo"),
                                       QString::fromUtf8("Würfelbecher: Wastl"),
                                       QString::fromUtf8("Würfelbecher: Borro")}));
+        const qsizetype lament = told.indexOf(
+            QString::fromUtf8("Borro: Oh nein! Pluffer! Wir müssen alle einen trinken!"));
+        QVERIFY2(lament > 0, qPrintable(told.join(QLatin1Char('|'))));
+        QCOMPARE(told.at(lament - 1), QString::fromUtf8("Würfel von Wastl: 2 und 1"));
+        QCOMPARE(told.filter(QString::fromUtf8("Würfel von")),
+                 (QStringList{QString::fromUtf8("Würfel von Ulbo: 6 und 5"),
+                              QString::fromUtf8("Würfel von Wastl: 2 und 1")}));
         QCOMPARE(QAccessible::queryAccessibleInterface(c.img_becher)->text(QAccessible::Name),
                  QString::fromUtf8("Würfelbecher: Borro"));
         QCOMPARE(QApplication::focusWidget(), c.cmd_wuerfeln);
         QCOMPARE(QAccessible::queryAccessibleInterface(c.lbl_aussage[3])->text(QAccessible::Name),
                  QStringLiteral("Borro: 31"));
+    }
+
+    // An opponent's doubted claim and the human's uncovering of the right opponent tell the
+    // thrower's dice with the lines that uncover them; a believed claim tells none.
+    void anUncoveredThrowIsToldWithItsThrower_data() {
+        QTest::addColumn<QList<float>>("draws");
+        QTest::addColumn<bool>("uncover");
+        QTest::addColumn<QStringList>("told");
+        // The human's 53 is believed; Ulbo throws and claims 65, Wastl doubts it, finds it true
+        // and drinks; then 31 and 41 are believed.
+        QTest::newRow("doubted and true")
+            << QList<float>{0.9f, drawForFace(6), drawForFace(5),
+                            0.0f, drawForFace(3), drawForFace(1),
+                            0.9f, drawForFace(4), drawForFace(1)}
+            << false
+            << QStringList{QStringLiteral("Ulbo: 65!"),
+                           QStringLiteral("Wastl: Ich glaub dir kein Wort!"),
+                           QString::fromUtf8("Würfel von Ulbo: 6 und 5"),
+                           QStringLiteral("Wastl: Sollt ich nächste mal!")};
+        // 53, 62 and 63 are believed in turn; the human uncovers Borro's true 64.
+        QTest::newRow("uncovered by the human")
+            << QList<float>{0.9f,  drawForFace(6), drawForFace(2),
+                            0.0f,  drawForFace(6), drawForFace(3),
+                            0.99f, drawForFace(6), drawForFace(4)}
+            << true << QStringList{QString::fromUtf8("Würfel von Borro: 6 und 4")};
+    }
+    void anUncoveredThrowIsToldWithItsThrower() {
+        QFETCH(QList<float>, draws);
+        QFETCH(bool, uncover);
+        QFETCH(QStringList, told);
+        Table table;
+        table->show();
+        playTo(table, afterThrow);
+        for (float draw : draws) {
+            table.random.push(draw);
+        }
+        QStringList heard;
+        std::uint64_t last = 0;
+        toldSince(*table, last);
+        table.onWait = [&](int) { heard << toldSince(*table, last); };
+        table->controls().cmd_sag->click();
+        if (uncover) {
+            heard.clear();
+            table->controls().cmd_sehen->click();
+        }
+        table.onWait = nullptr;
+        heard << toldSince(*table, last);
+        const qsizetype at = heard.indexOf(told.first());
+        QVERIFY2(at >= 0, qPrintable(heard.join(QLatin1Char('|'))));
+        QCOMPARE(heard.mid(at, told.size()), told);
+        QCOMPARE(heard.filter(QString::fromUtf8("Würfel von")).size(), 1);
     }
 
     // After a defeat the start screen comes back with the focus in the first name field, which

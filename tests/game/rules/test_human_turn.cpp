@@ -16,8 +16,8 @@ constexpr int offered = -1;  // announce the entry the throw selected
 const QString uncover = QStringLiteral("Hey! Mal langsag... Deck mal auf...");
 
 // One action of the human from the state before it, and what it must lead to. The action is
-// "throw", "throw and announce" (the offered entry or the pick), or "uncover <wurf> <ansage>"
-// of the right opponent.
+// "throw", "throw and announce" (the offered entry or the pick), or "uncover <wurf> <ansage>
+// <die> <die>" of the right opponent.
 struct Outcome {
     QString action{};
     int vorgabe = noClaim;
@@ -28,8 +28,9 @@ struct Outcome {
     QString next{};      // the chain handed over to, or "human"
     QString controls{};  // the human's controls enabled afterwards
     int vorgabeAfter = noClaim;
-    int selected = 0;  // the claim list's entry afterwards
-    QString label{};   // the human's announcement label afterwards
+    int selected = 0;    // the claim list's entry afterwards
+    QString label{};     // the human's announcement label afterwards
+    QStringList told{};  // the throws told to screen readers, "seat: first second"
 };
 
 // An action in which a drink ends the match.
@@ -58,6 +59,8 @@ QString act(TurnStage& stage, const QString& action, int vorgabe, int pick) {
         readyToThrow(stage, vorgabe, true);
         stage.runde.wurf = static_cast<std::int16_t>(words.at(1).toInt());
         stage.runde.ansage = static_cast<std::int16_t>(words.at(2).toInt());
+        stage.runde.wuerfel1 = static_cast<std::int16_t>(words.at(3).toInt());
+        stage.runde.wuerfel2 = static_cast<std::int16_t>(words.at(4).toInt());
         return stage.playHuman([&] { stage.mensch.cmd_sehen_Click(); });
     }
     readyToThrow(stage, vorgabe, false);
@@ -199,7 +202,7 @@ private slots:
             .vorgabeAfter = -1,
             .selected = 11};
         QTest::newRow("uncovering the right's true 53")
-            << Outcome{.action = "uncover 7 7",
+            << Outcome{.action = "uncover 7 7 5 3",
                        .vorgabe = 7,
                        .pick = offered,
                        .lines = {say(2, 1000, "Ich hatte recht!")},
@@ -207,16 +210,18 @@ private slots:
                        .next = "human",
                        .controls = "cmd_wuerfeln",
                        .vorgabeAfter = -1,
-                       .selected = 4};
+                       .selected = 4,
+                       .told = {"3: 5 3"}};
         QTest::newRow("uncovering the right's bluff of 54 over 42")
-            << Outcome{.action = "uncover 3 8",
+            << Outcome{.action = "uncover 3 8 4 2",
                        .vorgabe = 8,
                        .pick = offered,
                        .lines = {say(2, 1500, "Ich hatte nur 42")},
                        .drinks = {3},
                        .next = "zug_rechts",
                        .vorgabeAfter = -1,
-                       .selected = 4};
+                       .selected = 4,
+                       .told = {"3: 4 2"}};
     }
     void outcomesOfTheHumansTurn() {
         QFETCH(Outcome, outcome);
@@ -231,6 +236,7 @@ private slots:
         QCOMPARE(stage.runde.vorgabe, outcome.vorgabeAfter);
         QCOMPARE(stage.tisch.selected, outcome.selected);
         QCOMPARE(QString::fromStdString(stage.tisch.labels.at(0)), outcome.label);
+        QCOMPARE(stage.tisch.throwsTold, outcome.told);
         QVERIFY(!stage.tisch.lost);
     }
 
@@ -463,9 +469,9 @@ private slots:
                             .loser = 0,
                             .drinks = {0}};
         QTest::newRow("uncovering the truth, the human loses") << EndingAction{
-            .action = "uncover 7 7", .vorgabe = 7, .pick = offered, .loser = 0, .drinks = {0}};
+            .action = "uncover 7 7 5 3", .vorgabe = 7, .pick = offered, .loser = 0, .drinks = {0}};
         QTest::newRow("uncovering a bluff, the right loses") << EndingAction{
-            .action = "uncover 3 8", .vorgabe = 8, .pick = offered, .loser = 3, .drinks = {3}};
+            .action = "uncover 3 8 4 2", .vorgabe = 8, .pick = offered, .loser = 3, .drinks = {3}};
     }
     void aDrinkThatEndsTheMatchStopsTheHandler() {
         QFETCH(EndingAction, ending);

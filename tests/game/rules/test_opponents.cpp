@@ -25,7 +25,8 @@ struct Turn {
     QString next{};      // the turn routine that plays next, or "human"
     QString controls{};  // the human's controls enabled afterwards
     int vorgabeAfter = noClaim;
-    QString label{};  // the seat's announcement label afterwards
+    QString label{};     // the seat's announcement label afterwards
+    QStringList told{};  // the throws told to screen readers, "seat: first second"
 };
 
 // A turn in which a drink ends the match.
@@ -92,7 +93,8 @@ private slots:
                               say(1, 2000, "62 sind weniger als 65!")},
                     .drinks = {1},
                     .next = "zug_links",
-                    .vorgabeAfter = -1};
+                    .vorgabeAfter = -1,
+                    .told = {"1: 6 2"}};
         QTest::newRow("left's 62 over 64 bluffs 1er Pasch and is exposed")
             << Turn{.seat = 1,
                     .vorgabe = 12,
@@ -101,7 +103,8 @@ private slots:
                               say(1, 2000, "62 sind weniger als 1er Pasch!")},
                     .drinks = {1},
                     .next = "zug_links",
-                    .vorgabeAfter = -1};
+                    .vorgabeAfter = -1,
+                    .told = {"1: 2 6"}};
         QTest::newRow("left's 62 over 64 bluffs 2er Pasch and is exposed")
             << Turn{.seat = 1,
                     .vorgabe = 12,
@@ -110,7 +113,8 @@ private slots:
                               say(1, 2000, "62 sind weniger als 2er Pasch!")},
                     .drinks = {1},
                     .next = "zug_links",
-                    .vorgabeAfter = -1};
+                    .vorgabeAfter = -1,
+                    .told = {"1: 6 2"}};
         QTest::newRow("left's true 65 is doubted: the middle drinks and starts")
             << Turn{.seat = 1,
                     .vorgabe = 10,
@@ -119,7 +123,8 @@ private slots:
                               say(1, 1000, "Sollt ich nächste mal!")},
                     .drinks = {2},
                     .next = "zug_mitte",
-                    .vorgabeAfter = -1};
+                    .vorgabeAfter = -1,
+                    .told = {"1: 6 5"}};
         QTest::newRow("left's 63 against threshold 11 is doubted")
             << Turn{.seat = 1,
                     .vorgabe = -1,
@@ -128,7 +133,8 @@ private slots:
                               say(1, 1000, "Sollt ich nächste mal!")},
                     .drinks = {2},
                     .next = "zug_mitte",
-                    .vorgabeAfter = -1};
+                    .vorgabeAfter = -1,
+                    .told = {"1: 3 6"}};
         QTest::newRow("left's 63 against threshold 12 is believed")
             << Turn{.seat = 1,
                     .vorgabe = -1,
@@ -144,7 +150,8 @@ private slots:
                     .lines = {say(2, 1500, pluffer), say(1, 300, "Prost!")},
                     .drinks = {0, 2, 3},
                     .next = "zug_mitte",
-                    .vorgabeAfter = -1};
+                    .vorgabeAfter = -1,
+                    .told = {"1: 2 1"}};
         QTest::newRow("left's double six: the human drinks and starts")
             << Turn{.seat = 1,
                     .vorgabe = 4,
@@ -180,7 +187,8 @@ private slots:
                               say(2, 2000, "41 < 65!")},
                     .drinks = {2},
                     .next = "zug_mitte",
-                    .vorgabeAfter = -1};
+                    .vorgabeAfter = -1,
+                    .told = {"2: 4 1"}};
         QTest::newRow("middle's true 64 is doubted: the right drinks and starts")
             << Turn{.seat = 2,
                     .vorgabe = -1,
@@ -189,7 +197,8 @@ private slots:
                               say(2, 1000, "Oh nein!")},
                     .drinks = {3},
                     .next = "zug_rechts",
-                    .vorgabeAfter = -1};
+                    .vorgabeAfter = -1,
+                    .told = {"2: 6 4"}};
         QTest::newRow("middle's 64 against threshold 13 is believed")
             << Turn{.seat = 2,
                     .vorgabe = -1,
@@ -205,7 +214,8 @@ private slots:
                     .lines = {say(2, 1500, pluffer), say(1, 300, "Prost!")},
                     .drinks = {0, 1, 3},
                     .next = "zug_rechts",
-                    .vorgabeAfter = -1};
+                    .vorgabeAfter = -1,
+                    .told = {"2: 1 2"}};
         QTest::newRow("middle's double six: the left drinks and starts")
             << Turn{.seat = 2,
                     .vorgabe = 9,
@@ -252,7 +262,8 @@ private slots:
                     .drinks = {0, 1, 2},
                     .next = "human",
                     .controls = "cmd_wuerfeln",
-                    .vorgabeAfter = -1};
+                    .vorgabeAfter = -1,
+                    .told = {"3: 2 1"}};
         QTest::newRow("right's double six: the middle drinks and starts")
             << Turn{.seat = 3,
                     .vorgabe = -1,
@@ -276,6 +287,7 @@ private slots:
         QCOMPARE(stage.tisch.enabledControls(), turn.controls);
         QCOMPARE(stage.runde.vorgabe, turn.vorgabeAfter);
         QCOMPARE(QString::fromStdString(stage.tisch.labels.at(turn.seat)), turn.label);
+        QCOMPARE(stage.tisch.throwsTold, turn.told);
         QVERIFY(!stage.tisch.lost);
     }
 
