@@ -54,31 +54,31 @@ Navigator::Navigator(GlobaleVari& vari, RandomSource& random, WaiterFactory make
 }
 
 MenuWindow* Navigator::showMenu() {
-    auto* window = new MenuWindow(vari_);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    connect(window, &MenuWindow::startChosen, this, &Navigator::startMatch);
-    menu_ = window;
-    window_.showScreen(window);
+    auto* startScreen = new MenuWindow(vari_);
+    startScreen->setAttribute(Qt::WA_DeleteOnClose);
+    connect(startScreen, &MenuWindow::startChosen, this, &Navigator::startMatch);
+    menu_ = startScreen;
+    window_.showScreen(startScreen);
     // A fresh start screen, as a window just opened: the keyboard leads once Tab is pressed.
     window_.setAttribute(Qt::WA_KeyboardFocusChange, false);
-    return window;
+    return startScreen;
 }
 
 void Navigator::startMatch() {
     // The settings are written; the table's load step reads them.
-    auto* window = new GameWindow(vari_, makeWaiter_());
-    auto* rules = new MatchRules(*window, vari_, random_, this);
-    connect(window, &GameWindow::matchLost, this,
-            [this, window] { showMenu()->tellResult(window->result()); });
-    connect(window, &GameWindow::finished, this, [window, rules] {
+    auto* table = new GameWindow(vari_, makeWaiter_());
+    auto* rules = new MatchRules(*table, vari_, random_, this);
+    connect(table, &GameWindow::matchLost, this,
+            [this, table] { showMenu()->tellResult(table->result()); });
+    connect(table, &GameWindow::finished, this, [table, rules] {
         rules->deleteLater();
-        window->deleteLater();
+        table->deleteLater();
     });
-    game_ = window;
+    game_ = table;
     match_ = rules;
     // Started by keys, the match goes on with the keyboard leading: the table marks its focus.
     const bool keyboardLeads = window_.testAttribute(Qt::WA_KeyboardFocusChange);
-    window_.showScreen(window);
+    window_.showScreen(table);
     window_.setAttribute(Qt::WA_KeyboardFocusChange, keyboardLeads);
     if (menu_) {
         menu_->close();

@@ -17,7 +17,7 @@ public:
     // open. The screen becomes the window's child; whoever made it still closes it.
     void showScreen(QWidget* screen);
 
-    QWidget* shownScreen() const { return screen_; }
+    QWidget* shownScreen() const { return screen_.data(); }
 
 protected:
     // Closing the window closes the screen on show; the window stays open if that refuses.

@@ -423,8 +423,8 @@ void GameWindow::focusCupWhileNothingIsUsable() {
     if (humanThrowing_) {
         return;
     }
-    const std::array<const QWidget*, 4> controls{list_w, cmd_wuerfeln, cmd_sehen, cmd_sag};
-    if (std::none_of(controls.begin(), controls.end(),
+    const std::array<const QWidget*, 4> human{list_w, cmd_wuerfeln, cmd_sehen, cmd_sag};
+    if (std::none_of(human.begin(), human.end(),
                      [](const QWidget* control) { return control->isEnabled(); })) {
         img_becher->setFocus(Qt::OtherFocusReason);
     }

@@ -3,6 +3,27 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
+#include <optional>
+
+namespace {
+
+// The line a reading key moves to, or none for a key that reads no line.
+std::optional<int> lineAfter(int key, int line, int last) {
+    switch (key) {
+        case Qt::Key_Up:
+            return std::max(0, line - 1);
+        case Qt::Key_Down:
+            return std::min(last, line + 1);
+        case Qt::Key_Home:
+            return 0;
+        case Qt::Key_End:
+            return last;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
 
 TextCaret::TextCaret(QLabel* label) : QObject(label), label_(label) {
     label->installEventFilter(this);
@@ -37,24 +58,12 @@ bool TextCaret::eventFilter(QObject* watched, QEvent* event) {
     const QList<int> starts = lineStarts(label_->text());
     const auto line = static_cast<int>(std::upper_bound(starts.begin(), starts.end(), offset_) -
                                        starts.begin() - 1);
-    int next = line;
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-        case Qt::Key_Up:
-            next = std::max(0, line - 1);
-            break;
-        case Qt::Key_Down:
-            next = std::min(static_cast<int>(starts.size()) - 1, line + 1);
-            break;
-        case Qt::Key_Home:
-            next = 0;
-            break;
-        case Qt::Key_End:
-            next = static_cast<int>(starts.size()) - 1;
-            break;
-        default:
-            return false;
+    const std::optional<int> next =
+        lineAfter(static_cast<QKeyEvent*>(event)->key(), line, static_cast<int>(starts.size()) - 1);
+    if (!next) {
+        return false;
     }
-    setOffset(starts.at(next));
+    setOffset(starts.at(*next));
     return true;
 }
 
