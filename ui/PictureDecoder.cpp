@@ -14,17 +14,21 @@
 #include "ui/GifDecoder.h"
 #include "ui/JpegDecoder.h"
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
 #endif
 
 namespace {
 
 QString describe(const QString& path, const QString& reason) {
+    // A built-in picture's path is Qt's own, with forward slashes everywhere.
+    const bool builtIn = path.startsWith(QLatin1Char(':'));
     return QStringLiteral("Das Bild \"%1\" kann nicht geladen werden: %2")
-        .arg(QDir::toNativeSeparators(path), reason);
+        .arg(builtIn ? path : QDir::toNativeSeparators(path), reason);
 }
 
 QString tooLong() {
@@ -49,12 +53,12 @@ QString notAFileReason(std::filesystem::file_type type) {
     }
 }
 
+#if defined(Q_OS_UNIX)
 std::filesystem::file_type typeOf(const QString& path) {
     std::error_code error;
     return std::filesystem::status(std::filesystem::path(path.toStdU16String()), error).type();
 }
 
-#ifdef Q_OS_UNIX
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
@@ -163,26 +167,94 @@ QByteArray readFile(const QString& path) {
     }
     return data;
 }
-#else
+#elif defined(Q_OS_WIN)
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle_);
+        }
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+QString openReason(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_NETPATH:
+        case ERROR_CANT_RESOLVE_FILENAME:
+            return QStringLiteral("Datei nicht gefunden");
+        case ERROR_ACCESS_DENIED:
+            return QStringLiteral("Keine Berechtigung, die Datei zu lesen");
+        case ERROR_TOO_MANY_OPEN_FILES:
+            return QStringLiteral("Es sind zu viele Dateien geöffnet");
+        default:  // held open by another program without sharing, say
+            return QStringLiteral("Die Datei kann nicht geöffnet werden");
+    }
+}
+
+// Opened as it is, with folders too (backup semantics), and whatever name a device answers to,
+// then judged by what was opened, not by the name.
 QByteArray readFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        throw PictureError(path, QStringLiteral("Datei nicht gefunden"));
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    const Handle file(::CreateFileW(
+        native.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) {
+        throw PictureError(path, openReason(::GetLastError()));
     }
-    if (!info.isFile()) {
-        throw PictureError(path, notAFileReason(typeOf(path)));
+    namespace fs = std::filesystem;
+    switch (::GetFileType(file.get())) {
+        case FILE_TYPE_DISK:
+            break;
+        case FILE_TYPE_CHAR:
+            throw PictureError(path, notAFileReason(fs::file_type::character));
+        case FILE_TYPE_PIPE:
+            throw PictureError(path, notAFileReason(fs::file_type::fifo));
+        default:
+            throw PictureError(path, notAFileReason(fs::file_type::unknown));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw PictureError(path, QStringLiteral("Die Datei kann nicht geöffnet werden"));
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!::GetFileInformationByHandle(file.get(), &information)) {
+        throw PictureError(path, QStringLiteral("Die Datei kann nicht gelesen werden"));
     }
-    if (file.size() > maxPictureBytes) {
-        throw PictureError(path, tooLong());
+    if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        throw PictureError(path, notAFileReason(fs::file_type::directory));
     }
-    QByteArray data = file.read(maxPictureBytes + 1);
-    if (data.isEmpty()) {
+    const qint64 size =
+        (static_cast<qint64>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+    if (size == 0) {
         throw PictureError(path, QStringLiteral("Die Datei ist leer"));
     }
+    if (size > maxPictureBytes) {
+        throw PictureError(path, tooLong());
+    }
+    // As far as the limit and one byte more: the file may have grown since its size was read.
+    QByteArray data(static_cast<qsizetype>(size) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < data.size()) {
+        DWORD count = 0;
+        if (!::ReadFile(file.get(), data.data() + filled, static_cast<DWORD>(data.size() - filled),
+                        &count, nullptr)) {
+            throw PictureError(path, QStringLiteral("Die Datei kann nicht gelesen werden"));
+        }
+        if (count == 0) {
+            break;
+        }
+        filled += count;
+        if (filled == data.size() && filled <= maxPictureBytes) {
+            data.resize(std::min(data.size() * 2, maxPictureBytes + 1));
+        }
+    }
+    data.truncate(filled);
     if (data.size() > maxPictureBytes) {
         throw PictureError(path, tooLong());
     }
