@@ -11,7 +11,8 @@ if [ "${PLUFFERN_TEST_PACKAGES:-0}" = 1 ]; then
         openbox wmctrl lintian devscripts appstream-compose weston qt6-wayland
         orca speech-dispatcher python3-dbus
         libqt6svg6  # an SVG reader that would follow a picture's links, which none may ask
-        libclang-rt-14-dev libturbojpeg0-dev pkgconf)  # the decoders' fuzzing
+        libclang-rt-14-dev libturbojpeg0-dev pkgconf  # the decoders' fuzzing
+        g++-mingw-w64-x86-64-posix ninja-build wine wine64 nsis zip)  # Windows, under Wine
 fi
 
 missing=()

@@ -113,3 +113,57 @@ if [ ! -f "$libs_prefix/.built" ]; then
     touch "$libs_prefix/.built"
     step "giflib's and libjpeg-turbo's cross-build"
 fi
+
+# The game, warning-free, with its tests for Wine.
+cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_PREFIX_PATH="$qt_prefix;$libs_prefix" -DCMAKE_FIND_ROOT_PATH="$qt_prefix;$libs_prefix" \
+    -DQT_HOST_PATH=/usr -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" \
+    >/dev/null
+cmake --build "$build_dir" -j"$jobs"
+step "the game's cross-build"
+
+# What a player gets: the folder, as a portable .zip and as an installer.
+version=$(sed -n 's/^project(Pluffern VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")
+stage=$build_dir/stage/Pluffern
+rm -rf "$build_dir/stage"
+cmake --install "$build_dir" --prefix "$stage" --strip >/dev/null
+dist=$build_dir/dist
+mkdir -p "$dist"
+rm -f "$dist"/*
+(cd "$build_dir/stage" && find Pluffern | LC_ALL=C sort |
+    zip -q -X -9 "$dist/pluffern-$version-windows-x86_64.zip" -@)
+# The installer's lists: each file from its folder, and on removal the files, then the folders
+# from the deepest.
+files=$build_dir/nsis-files.nsh unfiles=$build_dir/nsis-unfiles.nsh
+: >"$files"
+: >"$unfiles"
+while IFS= read -r dir; do
+    win=${dir#.}
+    echo "SetOutPath \"\$INSTDIR${win//\//\\}\"" >>"$files"
+    find "$stage/$dir" -maxdepth 1 -type f | LC_ALL=C sort | while IFS= read -r file; do
+        echo "File \"$file\"" >>"$files"
+        name=${file#"$stage/./"}
+        echo "Delete \"\$INSTDIR\\${name//\//\\}\"" >>"$unfiles"
+    done
+done < <(cd "$stage" && find . -type d | LC_ALL=C sort)
+(cd "$stage" && find . -mindepth 1 -type d | LC_ALL=C sort -r) | while IFS= read -r dir; do
+    echo "RMDir \"\$INSTDIR${dir#.}\"" | tr / '\\' >>"$unfiles"
+done
+makensis -V2 -DVERSION="$version" -DICON="$here/packaging/windows/pluffern.ico" \
+    -DLICENSE="$stage/LICENSE.txt" -DFILES="$files" -DUNFILES="$unfiles" \
+    -DOUTFILE="$dist/pluffern-$version-setup.exe" "$here/packaging/windows/pluffern.nsi"
+step "the .zip and the installer"
+ls -l "$dist"
+
+# The tests under Wine, in a Wine prefix of this run's own: the model, the rules, the decoders,
+# the bad pictures, the matches in virtual time, the real-time waits, the soak's first shard
+# (250 matches), the game end to end and the installer. Left out: the tests that compare text
+# with what Linux's fonts draw (Qt's offscreen platform finds no font under Wine), the soak's
+# other shards, and the screen readers' and the window managers', which are Linux's.
+export PLUFFERN_WINEPREFIX
+PLUFFERN_WINEPREFIX=$(mktemp -d)/prefix
+trap 'WINEPREFIX=$PLUFFERN_WINEPREFIX wineserver -k 2>/dev/null || true
+      rm -rf "$(dirname "$PLUFFERN_WINEPREFIX")"' EXIT
+ctest --test-dir "$build_dir" --output-on-failure -j"${PLUFFERN_WINDOWS_TEST_JOBS:-$(nproc)}" \
+    -E '^(test_controls|test_accessibility|test_fractional_scales.*|test_table_layout|test_table_penalty|test_menu_navigation|test_keyboard|test_soak_[1-7])$'
+step "the tests under Wine"

@@ -2,10 +2,11 @@
 # The Windows game under Wine, on an X server of its own (e2e/run.sh): the start screen shows its
 # pictures, Start opens the table, a throw shows two dice, "Beenden" ends with status 0, and a
 # copy whose gfx\ lacks 02.gif ends with the German message and status 1.
-# Usage: e2e.sh <wine.sh> <wine64> <pluffern.exe> [folder for the screenshots]
+# Usage: e2e.sh <wine.sh> <wine64> <pluffern.exe>; PLUFFERN_EVIDENCE names a folder for the
+# screenshots.
 set -euo pipefail
 . "$(dirname "$0")/../e2e/lib.sh"
-wine_sh=$1 wine=$2 exe=$3 shots=${4:-}
+wine_sh=$1 wine=$2 exe=$3 shots=${PLUFFERN_EVIDENCE:-}
 # A prefix of its own, which ending the game's processes leaves to the other tests.
 PLUFFERN_WINEPREFIX=$(mktemp -d)/prefix
 export PLUFFERN_WINEPREFIX

@@ -7,6 +7,8 @@ wine=$1
 shift
 export WINEPREFIX=${PLUFFERN_WINEPREFIX:?the test run names its Wine prefix}
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEQT_FORCE_STDERR_LOGGING=1
+# As the game sets it for itself on MinGW (app/main.cpp): no compiled regular expressions.
+export WINEQT_ENABLE_REGEXP_JIT=0
 while IFS= read -r name; do
     export "WINE$name=${!name}"
 done < <(compgen -e | grep '^QT_' || true)
