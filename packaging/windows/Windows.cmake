@@ -6,9 +6,14 @@ set(PLUFFERN_QT_PLUGINS platforms Qt6::QWindowsIntegrationPlugin styles Qt6::QWi
 set(PLUFFERN_RUNTIME_DLLS)
 if(MINGW)
     foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+        # Debian's cross compiler keeps them with its libraries, MSYS2's beside the compiler.
         execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
             OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-        if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+        if(NOT IS_ABSOLUTE "${path}")
+            get_filename_component(compiler_dir ${CMAKE_CXX_COMPILER} DIRECTORY)
+            set(path ${compiler_dir}/${dll})
+        endif()
+        if(NOT EXISTS "${path}")
             message(FATAL_ERROR "the compiler's runtime ${dll} is not found")
         endif()
         list(APPEND PLUFFERN_RUNTIME_DLLS ${path})
