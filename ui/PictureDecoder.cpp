@@ -53,6 +53,30 @@ QString notAFileReason(std::filesystem::file_type type) {
     }
 }
 
+// The file's bytes as far as the limit and one byte more: the file may have grown since its size
+// was read. `readSome(into, most)` reads up to `most` bytes and returns how many, 0 at the end,
+// or -1 on an error.
+template <typename ReadSome>
+QByteArray readToEnd(qsizetype size, const QString& path, ReadSome readSome) {
+    QByteArray data(size + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < data.size()) {
+        const qint64 count = readSome(data.data() + filled, data.size() - filled);
+        if (count < 0) {
+            throw PictureError(path, QStringLiteral("Die Datei kann nicht gelesen werden"));
+        }
+        if (count == 0) {
+            break;
+        }
+        filled += count;
+        if (filled == data.size() && filled <= maxPictureBytes) {
+            data.resize(std::min(data.size() * 2, maxPictureBytes + 1));
+        }
+    }
+    data.truncate(filled);
+    return data;
+}
+
 #if defined(Q_OS_UNIX)
 std::filesystem::file_type typeOf(const QString& path) {
     std::error_code error;
@@ -114,32 +138,6 @@ std::filesystem::file_type typeOf(mode_t mode) {
     return fs::file_type::unknown;
 }
 
-// The file's bytes from its descriptor, as far as the limit and one byte more: the file may
-// have grown since its size was read.
-QByteArray readToEnd(int fd, qsizetype size, const QString& path) {
-    QByteArray data(size + 1, Qt::Uninitialized);
-    qsizetype filled = 0;
-    while (filled < data.size()) {
-        const ssize_t count =
-            ::read(fd, data.data() + filled, static_cast<std::size_t>(data.size() - filled));
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            throw PictureError(path, QStringLiteral("Die Datei kann nicht gelesen werden"));
-        }
-        if (count == 0) {
-            break;
-        }
-        filled += count;
-        if (filled == data.size() && filled <= maxPictureBytes) {
-            data.resize(std::min(data.size() * 2, maxPictureBytes + 1));
-        }
-    }
-    data.truncate(filled);
-    return data;
-}
-
 // Opened without waiting (a named pipe opens at once, with no writer), then judged by what was
 // opened, not by the name, which may point elsewhere meanwhile.
 QByteArray readFile(const QString& path) {
@@ -161,7 +159,15 @@ QByteArray readFile(const QString& path) {
     if (status.st_size > maxPictureBytes) {
         throw PictureError(path, tooLong());
     }
-    QByteArray data = readToEnd(file.fd(), static_cast<qsizetype>(status.st_size), path);
+    QByteArray data =
+        readToEnd(static_cast<qsizetype>(status.st_size), path, [&](char* into, qsizetype most) {
+            for (;;) {
+                const ssize_t count = ::read(file.fd(), into, static_cast<std::size_t>(most));
+                if (count >= 0 || errno != EINTR) {
+                    return static_cast<qint64>(count);
+                }
+            }
+        });
     if (data.size() > maxPictureBytes) {
         throw PictureError(path, tooLong());
     }
@@ -237,24 +243,14 @@ QByteArray readFile(const QString& path) {
     if (size > maxPictureBytes) {
         throw PictureError(path, tooLong());
     }
-    // As far as the limit and one byte more: the file may have grown since its size was read.
-    QByteArray data(static_cast<qsizetype>(size) + 1, Qt::Uninitialized);
-    qsizetype filled = 0;
-    while (filled < data.size()) {
-        DWORD count = 0;
-        if (!::ReadFile(file.get(), data.data() + filled, static_cast<DWORD>(data.size() - filled),
-                        &count, nullptr)) {
-            throw PictureError(path, QStringLiteral("Die Datei kann nicht gelesen werden"));
-        }
-        if (count == 0) {
-            break;
-        }
-        filled += count;
-        if (filled == data.size() && filled <= maxPictureBytes) {
-            data.resize(std::min(data.size() * 2, maxPictureBytes + 1));
-        }
-    }
-    data.truncate(filled);
+    QByteArray data =
+        readToEnd(static_cast<qsizetype>(size), path, [&](char* into, qsizetype most) -> qint64 {
+            DWORD count = 0;
+            if (!::ReadFile(file.get(), into, static_cast<DWORD>(most), &count, nullptr)) {
+                return -1;
+            }
+            return count;
+        });
     if (data.size() > maxPictureBytes) {
         throw PictureError(path, tooLong());
     }
