@@ -1,8 +1,8 @@
-# The game on Windows: pluffern.exe with gfx\, the Qt DLLs, the platform and style plugins and
-# the compiler's runtime in one folder. The build puts them beside the executables in bin\ too,
-# where the game and the tests start from.
+# The game on Windows: pluffern.exe with gfx\, the Qt DLLs, the platform plugin (the style is
+# Qt's own Fusion, built in) and the compiler's runtime in one folder. The build puts them beside
+# the executables in bin\ too, where the game and the tests start from.
 set(PLUFFERN_QT_DLLS Qt6::Core Qt6::Gui Qt6::Widgets)
-set(PLUFFERN_QT_PLUGINS platforms Qt6::QWindowsIntegrationPlugin styles Qt6::QWindowsVistaStylePlugin)
+set(PLUFFERN_QT_PLUGINS platforms Qt6::QWindowsIntegrationPlugin)
 set(PLUFFERN_RUNTIME_DLLS)
 if(MINGW)
     foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
@@ -25,8 +25,7 @@ else()
 endif()
 
 set(bin ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-set(copies COMMAND ${CMAKE_COMMAND} -E make_directory ${bin}/platforms ${bin}/styles
-    ${bin}/imageformats)
+set(copies COMMAND ${CMAKE_COMMAND} -E make_directory ${bin}/platforms ${bin}/imageformats)
 foreach(dll ${PLUFFERN_QT_DLLS} Qt6::Test)
     list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:${dll}> ${bin})
 endforeach()

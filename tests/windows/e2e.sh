@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows game under Wine, on an X server of its own (e2e/run.sh): the start screen shows its
-# pictures, Start opens the table, a throw shows two dice, "Beenden" ends with status 0, and a
-# copy whose gfx\ lacks 02.gif ends with the German message and status 1.
+# pictures, Start opens the table, a throw shows two dice and the claim list in the table's
+# colours, "Beenden" ends with status 0, and a copy whose gfx\ lacks 02.gif ends with the German
+# message and status 1.
 # Usage: e2e.sh <wine.sh> <wine64> <pluffern.exe>; PLUFFERN_EVIDENCE names a folder for the
 # screenshots.
 set -euo pipefail
@@ -66,6 +67,9 @@ for _ in $(seq 40); do
     sleep 0.25
 done
 [ -n "$shown" ] || fail "no two dice after the throw ($before before, $one and $two after)"
+# The claim list's white text on its own dark field, as on Linux, not on a light native one.
+read -r field _ <<<"$(brightness "$table" 140x14+12+468)"
+awk -v f="$field" 'BEGIN { exit !(f < 0.3) }' || fail "the claim list's field is light ($field)"
 [ -z "$shots" ] || import -window root "$shots/wine-table-after-throw.png"
 echo "PASS: start screen with its pictures, Start opens the table, a throw shows two dice" \
     "(brightness $before before, $one and $two after)"
