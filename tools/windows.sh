@@ -38,19 +38,15 @@ fetch_source() { # package -> prints the unpacked source folder
         echo "$folder"
         return
     fi
-    # The mirror the machine installs its packages from, for the release itself.
-    local codename mirror
-    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    mirror=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' |
-        awk -v r="$codename" '$2 == r { print $1; exit }')
-    [ -n "$mirror" ] || { echo "windows: no package source for $codename" >&2; exit 1; }
-    cat >"$apt_dir/sources/debian-src.sources" <<EOF
-Types: deb-src
-URIs: $mirror
-Suites: $codename
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
+    # The machine's own package sources, for their source packages: an installed package may
+    # come from the release, its updates or its security updates.
+    apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' | sort -u |
+        while read -r uri release; do
+            printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\n' "$uri" "$release"
+            printf 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n\n'
+        done >"$apt_dir/sources/debian-src.sources"
+    [ -s "$apt_dir/sources/debian-src.sources" ] ||
+        { echo "windows: the machine names no package source" >&2; exit 1; }
     [ -n "$(ls -A "$apt_dir/lists" | grep -v partial || true)" ] ||
         apt-get "${apt[@]}" update >&2
     (cd "$cache/src" && apt-get "${apt[@]}" source "$package${version:+=$version}" >&2)
