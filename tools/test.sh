@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Pluffern and runs the whole test suite: once as a normal
-# build, then clang-tidy and cppcheck over it, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer; builds it once more with Clang; runs the picture threads and whole
-# matches under ThreadSanitizer; fuzzes the picture decoders for a minute each; and builds it
-# for Windows and runs its tests under Wine. Each step says how long it took.
+# build, then clang-tidy and cppcheck over it, once built with Clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer; runs the picture threads and whole matches under ThreadSanitizer;
+# fuzzes the picture decoders for a minute each; and builds it for Windows and runs its tests
+# under Wine. Each step says how long it took.
 # PLUFFERN_TEST_EXCLUDE, a ctest regular expression, leaves tests out of the Linux passes.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,14 +24,11 @@ step "the tests"
 "$here/tools/analyse.sh" "$here/build"
 step "clang-tidy and cppcheck"
 
-# Built only, unoptimised: what Clang rejects or warns about GCC may let pass.
-"$here/tools/setup.sh" "$here/build-clang" "${strict[@]}" -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=None
-step "the Clang build"
-
+# Built with Clang, unoptimised, so that one build also stops on what Clang rejects or warns
+# about and GCC may let pass.
 "$here/tools/setup.sh" "$here/build-sanitize" "${strict[@]}" -DPLUFFERN_SANITIZE=ON \
-    -DCMAKE_BUILD_TYPE=Debug
-step "the sanitizers' build"
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++
+step "the sanitizers' build with Clang"
 # Leak detection on, undefined behaviour fatal. The soak plays 400 of its 2,000 matches here:
 # under the sanitizers a match takes about eight times as long. The end-to-end scripts, which
 # wait on the wall clock, ran above: here the same code runs in the tests that drive it in
