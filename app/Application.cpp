@@ -101,6 +101,11 @@ void setUpApplication() {
     // cache the style draws its few controls afresh, and a long evening of matches stays the
     // size of the first.
     QPixmapCache::setCacheLimit(0);
+#if defined(Q_OS_WIN)
+    // The controls drawn as on Linux, in the windows' own colours: Windows' native style paints
+    // a list's field light whatever its palette says, under the list's white text.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+#endif
 #if defined(__GLIBC__)
     // Pictures come and go whole, with each window and each drink. By default glibc raises its
     // threshold for mapping a block of its own at the first such block freed, and from then on

@@ -9,6 +9,12 @@
 #include "ui/ErrorGuard.h"
 
 int main(int argc, char* argv[]) {
+#if defined(__MINGW32__)
+    // MinGW frees a thread's emulated thread-local storage before its thread_local destructors
+    // run: the stack Qt keeps per thread for compiled regular expressions would be freed from
+    // freed memory as a helper thread ends. Interpreted, they need none.
+    qputenv("QT_ENABLE_REGEXP_JIT", "0");
+#endif
     nameForTheWindowSystem();
     launchNoSessionBus();
     FontConfigWarmUp fontConfig;

@@ -6,8 +6,8 @@
 # The output is byte-for-byte reproducible: no metadata, no timestamps,
 # fixed JPEG settings, nothing random.
 #
-# Needs: rsvg-convert (librsvg2-bin), convert (imagemagick), fonts-dejavu,
-# fonts-urw-base35.
+# Needs: rsvg-convert (librsvg2-bin), convert (imagemagick), png2icns (icnsutils),
+# fonts-dejavu, fonts-urw-base35.
 set -eu
 
 ART=$(cd "$(dirname "$0")" && pwd)
@@ -143,5 +143,12 @@ render() {
 
 Z=1 AT= render
 Z=2 AT=@2x render
+
+# The program's icon for Windows (.ico) and for a macOS bundle (.icns, from png2icns of
+# icnsutils), from the icons just rendered.
+"$IM" $(for s in 16 32 48 64 128 256; do echo "$IMG/icon_$s.png"; done) \
+    "ico:$ROOT/packaging/windows/pluffern.ico"
+png2icns "$ROOT/packaging/macos/pluffern.icns" "$IMG/icon_16.png" "$IMG/icon_32.png" \
+    "$IMG/icon_128.png" "$IMG/icon_256.png" "$IMG/icon_256@2x.png" >/dev/null
 
 echo "rendered into $GFX and $IMG"

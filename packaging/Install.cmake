@@ -65,10 +65,27 @@ if(UNIX AND NOT APPLE)
             DESTINATION ${share}/doc/pluffern)
     install(FILES ${CMAKE_SOURCE_DIR}/packaging/lintian-overrides
             DESTINATION ${share}/lintian/overrides RENAME pluffern)
-else()
-    # Windows and macOS: the program with gfx/ beside it.
-    install(TARGETS pluffern RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(FILES ${PLUFFERN_GFX} DESTINATION ${CMAKE_INSTALL_BINDIR}/gfx)
+elseif(WIN32)
+    # As Windows programs lie: pluffern.exe, its DLLs and gfx\ in one folder.
+    include(${CMAKE_CURRENT_LIST_DIR}/windows/Windows.cmake)
+elseif(APPLE)
+    # Pluffern.app; gfx/ lies beside the executable in Contents/MacOS, the program's own folder,
+    # where the game looks for it everywhere.
+    # (app/ copies it there when it builds the bundle.)
+    set_target_properties(pluffern PROPERTIES
+        OUTPUT_NAME Pluffern
+        MACOSX_BUNDLE_INFO_PLIST ${CMAKE_CURRENT_LIST_DIR}/macos/Info.plist.in
+        MACOSX_BUNDLE_GUI_IDENTIFIER ${PLUFFERN_APP_ID}
+        MACOSX_BUNDLE_BUNDLE_NAME Pluffern
+        MACOSX_BUNDLE_BUNDLE_VERSION ${PROJECT_VERSION}
+        MACOSX_BUNDLE_SHORT_VERSION_STRING ${PROJECT_VERSION}
+        MACOSX_BUNDLE_ICON_FILE pluffern.icns
+        MACOSX_BUNDLE_COPYRIGHT "Copyright (c) 2026 Pluffern-Team")
+    set(icns ${CMAKE_CURRENT_LIST_DIR}/macos/pluffern.icns)
+    set_source_files_properties(${icns} PROPERTIES MACOSX_PACKAGE_LOCATION Resources)
+    target_sources(pluffern PRIVATE ${icns})
+    install(TARGETS pluffern BUNDLE DESTINATION .)
+    install(FILES ${PLUFFERN_GFX} DESTINATION Pluffern.app/Contents/MacOS/gfx)
 endif()
 
 set(CPACK_PACKAGE_NAME pluffern)

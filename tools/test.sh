@@ -1,31 +1,43 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Pluffern and runs the whole test suite: once as a normal
-# build, then clang-tidy and cppcheck over it, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer; builds it once more with Clang; runs the picture threads and whole
-# matches under ThreadSanitizer; and fuzzes the picture decoders for a minute each.
+# build, then clang-tidy and cppcheck over it, once built with Clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer; runs the picture threads and whole matches under ThreadSanitizer;
+# fuzzes the picture decoders for a minute each; and builds it for Windows and runs its tests
+# under Wine. Each step says how long it took.
+# PLUFFERN_TEST_EXCLUDE, a ctest regular expression, leaves tests out of the Linux passes.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 export PLUFFERN_TEST_PACKAGES=1
 # Here a warning fails the build, and so does a test left out for a missing tool.
 strict=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DPLUFFERN_EVERY_TEST=ON)
+exclude=(${PLUFFERN_TEST_EXCLUDE:+-E "$PLUFFERN_TEST_EXCLUDE"})
+step_start=$SECONDS
+step() {
+    echo "test: $1 took $((SECONDS - step_start)) s"
+    step_start=$SECONDS
+}
 
 "$here/tools/setup.sh" "$here/build" "${strict[@]}"
-ctest --test-dir "$here/build" --output-on-failure -j"$(nproc)"
+step "installing and the build"
+ctest --test-dir "$here/build" --output-on-failure -j"$(nproc)" "${exclude[@]}"
+step "the tests"
 "$here/tools/analyse.sh" "$here/build"
+step "clang-tidy and cppcheck"
 
-# Built only, unoptimised: what Clang rejects or warns about GCC may let pass.
-start=$SECONDS
-"$here/tools/setup.sh" "$here/build-clang" "${strict[@]}" -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=None
-echo "test: the Clang build took $((SECONDS - start)) s"
-
+# Built with Clang, unoptimised, so that one build also stops on what Clang rejects or warns
+# about and GCC may let pass.
 "$here/tools/setup.sh" "$here/build-sanitize" "${strict[@]}" -DPLUFFERN_SANITIZE=ON \
-    -DCMAKE_BUILD_TYPE=Debug
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++
+step "the sanitizers' build with Clang"
 # Leak detection on, undefined behaviour fatal. The soak plays 400 of its 2,000 matches here:
-# under the sanitizers a match takes about eight times as long.
+# under the sanitizers a match takes about eight times as long. The end-to-end scripts, which
+# wait on the wall clock, ran above: here the same code runs in the tests that drive it in
+# virtual time.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     PLUFFERN_SOAK_MATCHES=400 \
-    ctest --test-dir "$here/build-sanitize" --output-on-failure -j"$(nproc)"
+    ctest --test-dir "$here/build-sanitize" --output-on-failure -j"$(nproc)" \
+    -E "^e2e_${PLUFFERN_TEST_EXCLUDE:+|$PLUFFERN_TEST_EXCLUDE}"
+step "the tests under the sanitizers"
 
 # ThreadSanitizer over the tests that read pictures on a thread of their own and over whole
 # matches, offscreen and on a real X server with the session and accessibility buses (Qt's X11
@@ -36,6 +48,7 @@ cmake --build "$here/build-tsan" -j"$(nproc)" --target test_pictures_ahead test_
 TSAN_OPTIONS="halt_on_error=1:suppressions=$here/tools/tsan-suppressions.txt" \
     ctest --test-dir "$here/build-tsan" --output-on-failure \
     -R '^(test_pictures_ahead|test_pictures_ahead_2x|test_whole_match|e2e_whole_match_x11)$'
+step "ThreadSanitizer"
 
 # The picture decoders fuzzed with clang's libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer, with giflib and libjpeg-turbo built the same way from their Debian
@@ -44,15 +57,37 @@ TSAN_OPTIONS="halt_on_error=1:suppressions=$here/tools/tsan-suppressions.txt" \
 # taken fails. The same mutations each run (PLUFFERN_FUZZ_SEED, 1), so a run fails for the code,
 # not by luck: only comparisons through memcmp, strcmp and the like are traced, whose values
 # repeat; those in the code made two runs from one seed go apart.
+# The two formats are fuzzed side by side, each on a core of its own, each with its own log.
 cmake -S "$here/tests/fuzz" -B "$here/build-fuzz" -DCMAKE_CXX_COMPILER=clang++
 cmake --build "$here/build-fuzz" -j"$(nproc)"
-for format in gif jpeg; do
-    fuzz=$(mktemp -d)
-    mkdir "$fuzz/corpus" "$fuzz/seeds"
-    cp "$here"/gfx/*."${format/jpeg/jpg}" "$fuzz/seeds/"
+fuzz() {
+    local format=$1 dir status=0
+    dir=$(mktemp -d)
+    mkdir "$dir/corpus" "$dir/seeds"
+    cp "$here"/gfx/*."${format/jpeg/jpg}" "$dir/seeds/"
     "$here/build-fuzz/fuzz_$format" -max_total_time="${PLUFFERN_FUZZ_SECONDS:-60}" -timeout=5 \
         -seed="${PLUFFERN_FUZZ_SEED:-1}" \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$here/build-fuzz/$format-" \
-        "$fuzz/corpus" "$fuzz/seeds" "$here/tests/fuzz/corpus/$format"
-    rm -rf "$fuzz"
+        "$dir/corpus" "$dir/seeds" "$here/tests/fuzz/corpus/$format" \
+        >"$here/build-fuzz/$format.log" 2>&1 || status=$?
+    rm -rf "$dir"
+    return $status
+}
+fuzz gif &
+gif=$!
+fuzz jpeg &
+jpeg=$!
+failed=
+for format in gif jpeg; do
+    pid=${!format}
+    wait "$pid" || failed="$failed $format"
+    echo "--- fuzzing $format:"
+    cat "$here/build-fuzz/$format.log"
 done
+[ -z "$failed" ] || { echo "test: fuzzing failed for:$failed" >&2; exit 1; }
+step "fuzzing"
+
+# Windows: Qt, giflib and libjpeg-turbo cross-built once per machine, the game, the .zip and the
+# installer, and their tests under Wine.
+"$here/tools/windows.sh" "$here/build-windows"
+step "Windows"

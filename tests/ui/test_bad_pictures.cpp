@@ -1,9 +1,13 @@
 #include <QtTest>
 
+#if defined(Q_OS_UNIX)
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
+#endif
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -64,6 +68,7 @@ enum class Kind {
     twoHugeFrames,
     tinyFrames,
     deepChains,
+    heldOpen,
 };
 
 // In place of a reason: the picture is shown.
@@ -131,7 +136,35 @@ const KindInfo kinds[] = {
     {Kind::tinyFrames, "a million frames of 1 x 1",
      "Die GIF-Datei ist mit 1000000 Einzelbildern zu groß für das Spiel", nullptr, true},
     {Kind::deepChains, "2048 x 2048 of one colour", shown, nullptr, true},
+#ifdef Q_OS_WIN
+    // Another program has it open without sharing it.
+    {Kind::heldOpen, "held open, unshared", "Die Datei kann nicht geöffnet werden"},
+#endif
 };
+
+// Why this system cannot make a kind of bad file, or null where it can.
+const char* unmakeableHere(Kind kind) {
+#ifdef Q_OS_UNIX
+    Q_UNUSED(kind);
+    return nullptr;
+#else
+    switch (kind) {
+        case Kind::fifo:
+        case Kind::svgToPipe:
+            return "Windows keeps named pipes out of folders: none can stand for a picture";
+        case Kind::socket:
+            return "Windows keeps sockets out of folders: none can stand for a picture";
+        case Kind::device:
+            return "a link to a device needs rights a player lacks; device names are tested "
+                   "with the decoders";
+        case Kind::noPermission:
+            return "Windows grants reading through access lists, which Qt's permissions leave "
+                   "as they are";
+        default:
+            return nullptr;
+    }
+#endif
+}
 
 // A file the game reads, where it reads it, and what reaches that point (bottle, face or seat).
 struct GameFile {
@@ -251,6 +284,7 @@ QByteArray header(const QByteArray& data, bool gif) {
     return data.left(frame + 2 + length);
 }
 
+#ifdef Q_OS_UNIX
 bool makeSocket(const QString& path) {
     const QByteArray native = QFile::encodeName(path);
     sockaddr_un address{};
@@ -267,6 +301,7 @@ bool makeSocket(const QString& path) {
     }
     return bound;
 }
+#endif
 
 // The arrows (0 left, 1 right) that bring the start screen from bottle 1 to `bottle`: the right
 // arrow reads 02 and 03, the left one 04, and back 01.
@@ -307,6 +342,9 @@ private:
     void readAndCheckShown(const GameFile& file);
 
     std::vector<Outcome> outcomes_;
+#ifdef Q_OS_WIN
+    HANDLE holder_ = INVALID_HANDLE_VALUE;  // another program's handle on the spoilt file
+#endif
     QTemporaryDir outside_;  // what a spoilt file points at, outside gfx/
 };
 
@@ -365,6 +403,7 @@ QString BadPicturesTest::spoil(GfxCopy& gfx, const GameFile& file, Kind kind) {
             removeFile();
             QDir(gfx.dir.path()).mkdir(name);
             break;
+#ifdef Q_OS_UNIX
         case Kind::fifo:
             removeFile();
             if (::mkfifo(QFile::encodeName(path).constData(), 0644) != 0) {
@@ -381,6 +420,7 @@ QString BadPicturesTest::spoil(GfxCopy& gfx, const GameFile& file, Kind kind) {
                 qFatal("no socket at %s", qPrintable(path));
             }
             break;
+#endif
         case Kind::afterHeader:
             replaceWith(header(original, gif));
             break;
@@ -457,9 +497,15 @@ QString BadPicturesTest::spoil(GfxCopy& gfx, const GameFile& file, Kind kind) {
         case Kind::svgToFile: {
             const QString target = outside_.filePath(kind == Kind::svgToPipe ? "pipe" : "w1.png");
             if (!QFileInfo::exists(target)) {
-                const bool made = kind == Kind::svgToPipe
-                                      ? ::mkfifo(QFile::encodeName(target).constData(), 0644) == 0
-                                      : QImage(gfx.dir.filePath("w1.gif")).save(target);
+#ifdef Q_OS_UNIX
+                const bool made =
+                    kind == Kind::svgToPipe
+                        ? ::mkfifo(QFile::encodeName(target).constData(), 0644) == 0
+                        : PictureDecoder::decodeFile(gfx.dir.filePath("w1.gif")).save(target);
+#else
+                const bool made =
+                    PictureDecoder::decodeFile(gfx.dir.filePath("w1.gif")).save(target);
+#endif
                 if (!made) {
                     qFatal("cannot make %s", qPrintable(target));
                 }
@@ -503,6 +549,19 @@ QString BadPicturesTest::spoil(GfxCopy& gfx, const GameFile& file, Kind kind) {
         case Kind::deepChains:
             replaceWith(gifOfFrames(2048, 2048, 1));
             break;
+#ifdef Q_OS_WIN
+        case Kind::heldOpen: {
+            const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+            holder_ = ::CreateFileW(native.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (holder_ == INVALID_HANDLE_VALUE) {
+                qFatal("cannot hold %s", qPrintable(path));
+            }
+            break;
+        }
+#endif
+        default:
+            qFatal("no way to spoil %s here", qPrintable(path));
     }
     return path;
 }
@@ -645,7 +704,19 @@ void BadPicturesTest::everyBadPictureStopsTheGameAtItsReadPoint() {
     QFETCH(int, kindIndex);
     const GameFile file = gameFiles().at(fileIndex);
     const KindInfo& kind = kinds[kindIndex];
+    if (const char* why = unmakeableHere(kind.kind)) {
+        QSKIP(why);
+    }
     GfxCopy gfx;
+#ifdef Q_OS_WIN
+    // Let go before the copy of gfx/ goes, which a held file would outlast.
+    const auto release = qScopeGuard([this] {
+        if (holder_ != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(holder_);
+            holder_ = INVALID_HANDLE_VALUE;
+        }
+    });
+#endif
     const QString named = spoil(gfx, file, kind.kind);
     if (kind.kind == Kind::noPermission) {
         if (QFile probe(named); probe.open(QIODevice::ReadOnly)) {

@@ -3,10 +3,6 @@
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QDir>
 #include <QImageReader>
@@ -14,6 +10,12 @@
 #include <QtTest>
 #include <random>
 #include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 #include "support/GifFrames.h"
 #include "ui/pictures/GifDecoder.h"
@@ -340,10 +342,39 @@ private slots:
         QCOMPARE(decoded.image.size(), reason.isEmpty() ? QSize(width, height) : QSize(0, 0));
     }
 
+    // Windows opens a device for a device's name in any folder, whatever follows the dot.
+    void aDeviceNameIsNoPicture_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name : {"NUL.gif", "AUX.jpg", "COM1.gif"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+    void aDeviceNameIsNoPicture() {
+#ifndef Q_OS_WIN
+        QSKIP("only Windows reserves device names");
+#else
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        try {
+            PictureDecoder::decodeFile(path);
+            QFAIL("a device was read as a picture");
+        } catch (const PictureError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     QStringLiteral("Das Bild \"%1\" kann nicht geladen werden: Das ist ein "
+                                    "Gerät, keine Bilddatei")
+                         .arg(QDir::toNativeSeparators(path)));
+        }
+#endif
+    }
+
     // With every descriptor in use, a picture file cannot be opened and says why, in its own
     // words, not as damage. Runs last: Qt's plugin loader, asked meanwhile, would never again
     // find its GIF reader, which a test above compares with.
     void aDescriptorLimitGivesItsOwnReason() {
+#ifndef Q_OS_UNIX
+        QSKIP("Windows sets no limit on a process's open files that a test could lower");
+#else
         rlimit limit{};
         QVERIFY(::getrlimit(RLIMIT_NOFILE, &limit) == 0);
         rlimit low = limit;
@@ -365,6 +396,7 @@ private slots:
         QVERIFY(::setrlimit(RLIMIT_NOFILE, &limit) == 0);
         QVERIFY2(reason.endsWith(QStringLiteral("Es sind zu viele Dateien geöffnet")),
                  qPrintable(reason));
+#endif
     }
 };
 

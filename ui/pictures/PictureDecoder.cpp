@@ -14,17 +14,21 @@
 #include "ui/pictures/GifDecoder.h"
 #include "ui/pictures/JpegDecoder.h"
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
 #endif
 
 namespace {
 
 QString describe(const QString& path, const QString& reason) {
+    // A built-in picture's path is Qt's own, with forward slashes everywhere.
+    const bool builtIn = path.startsWith(QLatin1Char(':'));
     return QStringLiteral("Das Bild \"%1\" kann nicht geladen werden: %2")
-        .arg(QDir::toNativeSeparators(path), reason);
+        .arg(builtIn ? path : QDir::toNativeSeparators(path), reason);
 }
 
 QString tooLong() {
@@ -49,12 +53,36 @@ QString notAFileReason(std::filesystem::file_type type) {
     }
 }
 
+// The file's bytes as far as the limit and one byte more: the file may have grown since its size
+// was read. `readSome(into, most)` reads up to `most` bytes and returns how many, 0 at the end,
+// or -1 on an error.
+template <typename ReadSome>
+QByteArray readToEnd(qsizetype size, const QString& path, ReadSome readSome) {
+    QByteArray data(size + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < data.size()) {
+        const qint64 count = readSome(data.data() + filled, data.size() - filled);
+        if (count < 0) {
+            throw PictureError(path, QStringLiteral("Die Datei kann nicht gelesen werden"));
+        }
+        if (count == 0) {
+            break;
+        }
+        filled += count;
+        if (filled == data.size() && filled <= maxPictureBytes) {
+            data.resize(std::min(data.size() * 2, maxPictureBytes + 1));
+        }
+    }
+    data.truncate(filled);
+    return data;
+}
+
+#if defined(Q_OS_UNIX)
 std::filesystem::file_type typeOf(const QString& path) {
     std::error_code error;
     return std::filesystem::status(std::filesystem::path(path.toStdU16String()), error).type();
 }
 
-#ifdef Q_OS_UNIX
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
@@ -110,32 +138,6 @@ std::filesystem::file_type typeOf(mode_t mode) {
     return fs::file_type::unknown;
 }
 
-// The file's bytes from its descriptor, as far as the limit and one byte more: the file may
-// have grown since its size was read.
-QByteArray readToEnd(int fd, qsizetype size, const QString& path) {
-    QByteArray data(size + 1, Qt::Uninitialized);
-    qsizetype filled = 0;
-    while (filled < data.size()) {
-        const ssize_t count =
-            ::read(fd, data.data() + filled, static_cast<std::size_t>(data.size() - filled));
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            throw PictureError(path, QStringLiteral("Die Datei kann nicht gelesen werden"));
-        }
-        if (count == 0) {
-            break;
-        }
-        filled += count;
-        if (filled == data.size() && filled <= maxPictureBytes) {
-            data.resize(std::min(data.size() * 2, maxPictureBytes + 1));
-        }
-    }
-    data.truncate(filled);
-    return data;
-}
-
 // Opened without waiting (a named pipe opens at once, with no writer), then judged by what was
 // opened, not by the name, which may point elsewhere meanwhile.
 QByteArray readFile(const QString& path) {
@@ -157,32 +159,98 @@ QByteArray readFile(const QString& path) {
     if (status.st_size > maxPictureBytes) {
         throw PictureError(path, tooLong());
     }
-    QByteArray data = readToEnd(file.fd(), static_cast<qsizetype>(status.st_size), path);
+    QByteArray data =
+        readToEnd(static_cast<qsizetype>(status.st_size), path, [&](char* into, qsizetype most) {
+            for (;;) {
+                const ssize_t count = ::read(file.fd(), into, static_cast<std::size_t>(most));
+                if (count >= 0 || errno != EINTR) {
+                    return static_cast<qint64>(count);
+                }
+            }
+        });
     if (data.size() > maxPictureBytes) {
         throw PictureError(path, tooLong());
     }
     return data;
 }
-#else
+#elif defined(Q_OS_WIN)
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() {
+        if (handle_ != INVALID_HANDLE_VALUE) {
+            ::CloseHandle(handle_);
+        }
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+QString openReason(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+        case ERROR_BAD_NETPATH:
+        case ERROR_CANT_RESOLVE_FILENAME:
+            return QStringLiteral("Datei nicht gefunden");
+        case ERROR_ACCESS_DENIED:
+            return QStringLiteral("Keine Berechtigung, die Datei zu lesen");
+        case ERROR_TOO_MANY_OPEN_FILES:
+            return QStringLiteral("Es sind zu viele Dateien geöffnet");
+        default:  // held open by another program without sharing, say
+            return QStringLiteral("Die Datei kann nicht geöffnet werden");
+    }
+}
+
+// Opened as it is, with folders too (backup semantics), and whatever name a device answers to,
+// then judged by what was opened, not by the name.
 QByteArray readFile(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        throw PictureError(path, QStringLiteral("Datei nicht gefunden"));
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    const Handle file(::CreateFileW(
+        native.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    if (file.get() == INVALID_HANDLE_VALUE) {
+        throw PictureError(path, openReason(::GetLastError()));
     }
-    if (!info.isFile()) {
-        throw PictureError(path, notAFileReason(typeOf(path)));
+    namespace fs = std::filesystem;
+    switch (::GetFileType(file.get())) {
+        case FILE_TYPE_DISK:
+            break;
+        case FILE_TYPE_CHAR:
+            throw PictureError(path, notAFileReason(fs::file_type::character));
+        case FILE_TYPE_PIPE:
+            throw PictureError(path, notAFileReason(fs::file_type::fifo));
+        default:
+            throw PictureError(path, notAFileReason(fs::file_type::unknown));
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw PictureError(path, QStringLiteral("Die Datei kann nicht geöffnet werden"));
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!::GetFileInformationByHandle(file.get(), &information)) {
+        throw PictureError(path, QStringLiteral("Die Datei kann nicht gelesen werden"));
     }
-    if (file.size() > maxPictureBytes) {
-        throw PictureError(path, tooLong());
+    if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        throw PictureError(path, notAFileReason(fs::file_type::directory));
     }
-    QByteArray data = file.read(maxPictureBytes + 1);
-    if (data.isEmpty()) {
+    const qint64 size =
+        (static_cast<qint64>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
+    if (size == 0) {
         throw PictureError(path, QStringLiteral("Die Datei ist leer"));
     }
+    if (size > maxPictureBytes) {
+        throw PictureError(path, tooLong());
+    }
+    QByteArray data =
+        readToEnd(static_cast<qsizetype>(size), path, [&](char* into, qsizetype most) -> qint64 {
+            DWORD count = 0;
+            if (!::ReadFile(file.get(), into, static_cast<DWORD>(most), &count, nullptr)) {
+                return -1;
+            }
+            return count;
+        });
     if (data.size() > maxPictureBytes) {
         throw PictureError(path, tooLong());
     }

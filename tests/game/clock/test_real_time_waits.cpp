@@ -8,10 +8,28 @@
 #include "game/clock/Waiter.h"
 #include "ui/ErrorGuard.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
+// The processor time the process has used. Windows' std::clock() counts the wall clock instead.
 double cpuSeconds() {
+#ifdef Q_OS_WIN
+    FILETIME created, exited, kernel, user;
+    if (!::GetProcessTimes(::GetCurrentProcess(), &created, &exited, &kernel, &user)) {
+        qFatal("GetProcessTimes failed");
+    }
+    const auto seconds = [](const FILETIME& time) {
+        return static_cast<double>((static_cast<quint64>(time.dwHighDateTime) << 32) |
+                                   time.dwLowDateTime) /
+               1e7;  // in units of 100 ns
+    };
+    return seconds(kernel) + seconds(user);
+#else
     return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+#endif
 }
 
 }  // namespace
