@@ -45,13 +45,16 @@ awk -v s="$spread" 'BEGIN { exit !(s > 0.1) }' || fail "no logo on the start scr
 [ -z "$shots" ] || import -window root "$shots/wine-start-screen.png"
 
 click_start "$menu"
+# The one window shows the table in place of the start screen: its strip right of the buttons,
+# below the scene, turns to the table's black background.
 for _ in $(seq 50); do
-    [ "$(pluffern_windows)" != "$menu" ] && [ "$(pluffern_windows | wc -l)" -eq 1 ] && break
+    [ "$(pluffern_windows | wc -l)" -eq 1 ] && [ "$(pixel_of "$menu" 600 488)" = "0,0,0" ] && break
     sleep 0.1
 done
+wait_for_windows 1
 table=$(pluffern_windows)
-[ "$table" != "$menu" ] || fail "Start did not open the table"
-[ "$(pixel_of "$table" 600 488)" = "0,0,0" ] || fail "the window left is not the game table"
+[ "$table" = "$menu" ] || fail "Start opened another window"
+[ "$(pixel_of "$table" 600 488)" = "0,0,0" ] || fail "Start did not open the table"
 read -r before _ <<<"$(brightness "$table" $die1)"
 click_wuerfeln "$table"
 xdotool mousemove --window "$table" 600 300
