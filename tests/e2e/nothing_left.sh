@@ -2,8 +2,8 @@
 # The game leaves no process running once it has ended, with a session bus and without one:
 # without, D-Bus would start dbus-launch and a dbus-daemon for the display, which outlive
 # whoever made them start. Each run has a PID namespace of its own, whose processes are
-# counted before and after it; a D-Bus client that does start a bus there shows that the count
-# sees what is left.
+# counted before and after it, or else a mark that its processes carry; a D-Bus client that does
+# start a bus there shows that the count sees what is left.
 set -euo pipefail
 . "$(dirname "$0")/lib.sh"
 
@@ -28,10 +28,34 @@ if [ "${1:-}" = --inside ]; then
 fi
 
 exe=$1
+unshare=(unshare --pid --fork --mount-proc --kill-child)
+[ "$(id -u)" = 0 ] || unshare+=(--user --map-root-user)
 private() {
-    local unshare=(unshare --pid --fork --mount-proc --kill-child)
-    [ "$(id -u)" = 0 ] || unshare+=(--user --map-root-user)
-    "${unshare[@]}" bash "$0" --inside "$@"
+    if "${unshare[@]}" true 2>/dev/null; then
+        "${unshare[@]}" bash "$0" --inside "$@"
+    else
+        marked "$@"
+    fi
+}
+
+# Where no PID namespace can be had (a chroot may make no user namespace), what a run leaves is
+# found by a mark in its environment, which every process it starts inherits; it is ended after.
+marked_by() {
+    local process
+    for process in /proc/[0-9]*; do
+        tr '\0' '\n' <"$process/environ" 2>/dev/null | grep -qx "PLUFFERN_LEFT_MARK=$1" &&
+            echo "${process#/proc/} $(cat "$process/comm" 2>/dev/null)"
+    done
+    true
+}
+marked() {
+    local mark=pluffern-left-$$-$RANDOM before after
+    before=$(marked_by "$mark" | awk 'NF {printf "%s ", $2}')
+    PLUFFERN_LEFT_MARK=$mark "$@" >&2
+    sleep 1
+    after=$(marked_by "$mark")
+    [ -z "$after" ] || kill $(awk '{print $1}' <<<"$after") 2>/dev/null || true
+    echo "before: $before| after: $(awk 'NF {printf "%s ", $2}' <<<"$after")"
 }
 
 # One match's start and end: the start screen opens, "Beenden" ends the program.
