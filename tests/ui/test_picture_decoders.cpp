@@ -342,11 +342,16 @@ private slots:
         QCOMPARE(decoded.image.size(), reason.isEmpty() ? QSize(width, height) : QSize(0, 0));
     }
 
-    // Windows opens a device for a device's name in any folder, whatever follows the dot.
+    // Windows opens a device for a device's name in any folder, whatever follows the dot; a
+    // name that only begins like one is a file as any other.
     void aDeviceNameIsNoPicture_data() {
         QTest::addColumn<QString>("name");
-        for (const char* name : {"NUL.gif", "AUX.jpg", "COM1.gif"}) {
-            QTest::newRow(name) << QString::fromLatin1(name);
+        QTest::addColumn<bool>("device");
+        for (const char* name : {"NUL.gif", "AUX.jpg", "COM1.gif", "con.tar.gif"}) {
+            QTest::newRow(name) << QString::fromLatin1(name) << true;
+        }
+        for (const char* name : {"NULL.gif", "COM10.gif", "AUXILIARY.gif"}) {
+            QTest::newRow(name) << QString::fromLatin1(name) << false;
         }
     }
     void aDeviceNameIsNoPicture() {
@@ -354,8 +359,17 @@ private slots:
         QSKIP("only Windows reserves device names");
 #else
         QFETCH(QString, name);
+        QFETCH(bool, device);
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
+        if (!device) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(gifOfFrames(3, 2, 1));
+            file.close();
+            QCOMPARE(PictureDecoder::decodeFile(path).size(), QSize(3, 2));
+            return;
+        }
         try {
             PictureDecoder::decodeFile(path);
             QFAIL("a device was read as a picture");

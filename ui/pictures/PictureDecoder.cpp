@@ -207,17 +207,42 @@ QString openReason(DWORD error) {
     }
 }
 
-// Opened as it is, with folders too (backup semantics), and whatever name a device answers to,
-// then judged by what was opened, not by the name.
+// Windows takes a device's name in any folder, whatever follows the dot ("COM1.gif"), for the
+// device itself, and its full path then reads "\\.\COM1". Such a name is refused unopened:
+// opening a port changes its lines, and a port the user may not open would say "no permission".
+bool namesADevice(const std::wstring& native) {
+    const auto deviceForm = [](const std::wstring& name) { return name.starts_with(L"\\\\.\\"); };
+    std::wstring full(MAX_PATH, L'\0');
+    const auto resolve = [&] {
+        return ::GetFullPathNameW(native.c_str(), static_cast<DWORD>(full.size()), full.data(),
+                                  nullptr);
+    };
+    DWORD length = resolve();
+    if (length >= full.size()) {
+        full.resize(length);
+        length = resolve();
+    }
+    if (length == 0 || length >= full.size()) {
+        return false;  // left to the opening, which names what is wrong
+    }
+    full.resize(length);
+    return deviceForm(full) && !deviceForm(native);
+}
+
+// Opened as it is, with folders too (backup semantics), then judged by what was opened, not by
+// the name.
 QByteArray readFile(const QString& path) {
     const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    namespace fs = std::filesystem;
+    if (namesADevice(native)) {
+        throw PictureError(path, notAFileReason(fs::file_type::character));
+    }
     const Handle file(::CreateFileW(
         native.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (file.get() == INVALID_HANDLE_VALUE) {
         throw PictureError(path, openReason(::GetLastError()));
     }
-    namespace fs = std::filesystem;
     switch (::GetFileType(file.get())) {
         case FILE_TYPE_DISK:
             break;

@@ -68,8 +68,15 @@ private slots:
     }
 
     // A long wait is not woken late by the system's slack on sleeps, a thousandth of their
-    // length. The least of three overshoots: a busy machine only adds to them.
+    // length. The least of three overshoots: a busy machine only adds to them. Windows' precise
+    // timers count whole milliseconds, and each of a wait's two sleeps (the long one and the
+    // rest) may end up to one of them late.
     void longWaitsEndOnTime() {
+#ifdef Q_OS_WIN
+        constexpr qint64 timerSteps = 2 * 1000000;
+#else
+        constexpr qint64 timerSteps = 0;
+#endif
         RealTimeWaiter waiter;
         qint64 least = std::numeric_limits<qint64>::max();
         for (int i = 0; i < 3; ++i) {
@@ -80,7 +87,7 @@ private slots:
             QVERIFY2(overshoot >= 0, qPrintable(QString::number(overshoot)));
             least = std::min(least, overshoot);
         }
-        QVERIFY2(least < 900000, qPrintable(QStringLiteral("%1 ns late").arg(least)));
+        QVERIFY2(least < 900000 + timerSteps, qPrintable(QStringLiteral("%1 ns late").arg(least)));
     }
 
     // Tick differences are unsigned: a wait across the wrap of the count is as long as any.
