@@ -4,10 +4,16 @@
 # checkout, once per machine), then the game, deployed with its DLLs, as a portable .zip and a
 # per-user NSIS installer.
 # Usage: tools/windows.sh [build-dir] [extra cmake arguments...]
+#        tools/windows.sh --libraries    (only the libraries kept per machine, then stop)
 # PLUFFERN_WINDOWS_CACHE (default ~/.cache/pluffern) holds the cross-built libraries;
 # PLUFFERN_WINDOWS_JOBS (default 6, at most the cores there are) bounds the Qt build.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+libraries_only=
+if [ "${1:-}" = --libraries ]; then
+    libraries_only=1
+    shift
+fi
 build_dir=$(realpath -m "${1:-$here/build-windows}")
 shift || true
 cache=${PLUFFERN_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pluffern}
@@ -56,12 +62,22 @@ fetch_source() { # package -> prints the unpacked source folder
 }
 
 # Qt's base module: Core, Gui, Widgets, Test and the windows and offscreen platform plugins,
-# its tools taken from the installed host Qt (the same version).
+# its tools taken from the installed host Qt (the same version). Left out, for a quarter of the
+# build's time: what neither the game nor its tests use (the Direct2D platform plugin, whose
+# font engine stays; dialogs, item widgets, graphics view, style sheets, document writers).
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//')
 qt_options=(-release -shared -nomake examples -nomake tests -no-opengl -no-dbus -no-icu
     -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
-    -no-zstd -no-sql-sqlite -no-feature-sql -no-feature-network -no-feature-printsupport
-    -no-feature-tabletevent -no-feature-vulkan)
+    -no-zstd -no-feature-sql -no-feature-network -no-feature-printsupport
+    -no-feature-tabletevent -no-feature-vulkan -no-feature-direct2d1_1)
+for feature in pdf textodfwriter textmarkdownreader textmarkdownwriter systemtrayicon \
+    sessionmanager undocommand style-stylesheet style-windowsvista commandlinkbutton \
+    splashscreen lcdnumber fontcombobox mdiarea dockwidget graphicsview syntaxhighlighter \
+    calendarwidget keysequenceedit colordialog filedialog filesystemmodel fontdialog \
+    progressdialog inputdialog errormessage wizard treewidget listwidget tablewidget \
+    datawidgetmapper columnview undoview; do
+    qt_options+=(-no-feature-$feature)
+done
 qt_key=$(printf '%s\n' "$qt_version" "${qt_options[@]}" "$(cat "$toolchain")" | sha256sum |
     cut -c1-12)
 qt_prefix=$cache/qt-$qt_version-mingw-$qt_key
@@ -109,8 +125,15 @@ if [ ! -f "$libs_prefix/.built" ]; then
     touch "$libs_prefix/.built"
     step "giflib's and libjpeg-turbo's cross-build"
 fi
+[ -z "$libraries_only" ] || exit 0
 
-# The game, warning-free, with its tests for Wine.
+# The game, warning-free, with its tests for Wine. A tree configured against another Qt or
+# other libraries is configured afresh: CMake would keep finding the ones it found first.
+if [ -f "$build_dir/CMakeCache.txt" ] &&
+    ! { grep -qF "Qt6_DIR:PATH=$qt_prefix/" "$build_dir/CMakeCache.txt" &&
+        grep -qF "$libs_prefix" "$build_dir/CMakeCache.txt"; }; then
+    rm -f "$build_dir/CMakeCache.txt"
+fi
 cmake -S "$here" -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_PREFIX_PATH="$qt_prefix;$libs_prefix" -DCMAKE_FIND_ROOT_PATH="$qt_prefix;$libs_prefix" \
     -DQT_HOST_PATH=/usr -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" \
