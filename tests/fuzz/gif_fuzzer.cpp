@@ -1,6 +1,6 @@
 // Any bytes as a GIF. A crash, a hang or running out of memory is a finding, and so is a picture
-// taken that giflib's own complete read of the file refuses, or whose pixels differ from that
-// read's first picture.
+// taken whose blocks are not whole, or whose pixels differ from giflib's complete read of the
+// file up to its first picture (the game decodes no other frame).
 #include <gif_lib.h>
 
 #include <cstdint>
@@ -63,6 +63,79 @@ QByteArray withoutEmptyExtensions(const QByteArray& data) {
     return kept;
 }
 
+// Where giflib, reading the records up to the first picture, finds that picture's end; -1 where
+// it cannot read them.
+qsizetype endOfFirstPicture(const QByteArray& data) {
+    Source source{data};
+    int error = 0;
+    GifFileType* gif = DGifOpen(&source, &readSource, &error);
+    if (!gif) {
+        return -1;
+    }
+    qsizetype end = -1;
+    for (;;) {
+        GifRecordType record = UNDEFINED_RECORD_TYPE;
+        GifByteType* block = nullptr;
+        if (DGifGetRecordType(gif, &record) == GIF_ERROR) {
+            break;
+        }
+        if (record == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            if (DGifGetExtension(gif, &code, &block) == GIF_ERROR) {
+                break;
+            }
+            while (block && DGifGetExtensionNext(gif, &block) != GIF_ERROR) {
+            }
+        } else if (record == IMAGE_DESC_RECORD_TYPE) {
+            int codeSize = 0;
+            if (DGifGetImageDesc(gif) == GIF_ERROR ||
+                DGifGetCode(gif, &codeSize, &block) == GIF_ERROR) {
+                break;
+            }
+            while (block && DGifGetCodeNext(gif, &block) != GIF_ERROR) {
+            }
+            if (!block) {
+                end = source.at;
+            }
+            break;
+        } else {
+            break;
+        }
+        if (block) {  // a sub-block could not be read
+            break;
+        }
+    }
+    DGifCloseFile(gif, &error);
+    return end;
+}
+
+// Whether the blocks from `at` on are whole: through to the trailer, or to the file's end right
+// after a whole block. What later frames hold is not looked at: the game shows none of them.
+bool restIsWhole(const QByteArray& data, qsizetype at) {
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(data[i]); };
+    while (at < data.size()) {
+        if (byte(at) == 0x3B) {
+            return true;
+        }
+        if (byte(at) == 0x21) {
+            at += 2;
+        } else if (byte(at) == 0x2C && at + 10 <= data.size()) {
+            const unsigned char flags = byte(at + 9);
+            at += 10 + ((flags & 0x80) ? 3 << ((flags & 0x07) + 1) : 0) + 1;
+        } else {
+            return false;
+        }
+        while (at < data.size() && byte(at) != 0) {
+            at += byte(at) + 1;
+        }
+        if (at >= data.size()) {
+            return false;
+        }
+        ++at;
+    }
+    return true;
+}
+
 // The first picture as giflib's complete read of every block gives it, or a null image.
 QImage slurped(QByteArray data) {
     if (!data.endsWith(';')) {
@@ -117,13 +190,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     if (!decoded.reason.isEmpty()) {
         finding("a picture with a reason");
     }
-    const QImage reference = slurped(withoutEmptyExtensions(data));
+    const QByteArray read = withoutEmptyExtensions(data);
+    const qsizetype end = endOfFirstPicture(read);
+    if (end < 0) {
+        finding("giflib cannot read it up to its first picture's end");
+    }
+    if (!restIsWhole(read, end)) {
+        finding("its blocks after the first picture are not whole");
+    }
+    const QImage reference = slurped(read.left(end));
     if (reference.isNull()) {
-        finding("giflib's complete read refuses it");
+        finding("giflib's complete read of its first picture refuses it");
     }
     if (reference.convertToFormat(QImage::Format_ARGB32) !=
         decoded.image.convertToFormat(QImage::Format_ARGB32)) {
-        finding("its pixels differ from giflib's complete read");
+        finding("its pixels differ from giflib's complete read of its first picture");
     }
     return 0;
 }

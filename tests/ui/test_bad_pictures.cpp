@@ -128,13 +128,11 @@ const KindInfo kinds[] = {
     {Kind::frameOffScreen, "frame placed at the screen's far corner",
      "Die GIF-Datei ist beschädigt: ein Einzelbild ragt über ihre Bildfläche hinaus", nullptr,
      true},
-    // Each frame within the limits, the file too, but no window may wait for them all.
-    {Kind::bomb, "2871 frames of 2048 x 2048",
-     "Die GIF-Datei ist mit 2871 Einzelbildern zu groß für das Spiel", nullptr, true},
-    {Kind::twoHugeFrames, "two frames of 2048 x 2048",
-     "Die GIF-Datei ist mit 2 Einzelbildern zu groß für das Spiel", nullptr, true},
-    {Kind::tinyFrames, "a million frames of 1 x 1",
-     "Die GIF-Datei ist mit 1000000 Einzelbildern zu groß für das Spiel", nullptr, true},
+    // Each frame within the limits, the file too: only the first is decoded, and no window
+    // waits for the others.
+    {Kind::bomb, "2871 frames of 2048 x 2048", shown, nullptr, true},
+    {Kind::twoHugeFrames, "two frames of 2048 x 2048", shown, nullptr, true},
+    {Kind::tinyFrames, "a million frames of 1 x 1", shown, nullptr, true},
     {Kind::deepChains, "2048 x 2048 of one colour", shown, nullptr, true},
 #ifdef Q_OS_WIN
     // Another program has it open without sharing it.

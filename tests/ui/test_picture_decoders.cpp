@@ -318,28 +318,44 @@ private slots:
         }
     }
 
-    // All frames of a GIF together may hold as many pixels as the largest picture, each frame
-    // counted as at least 32 x 32: at the limit the file is shown, one step past it refused.
-    void framesAreBoundTogether_data() {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::addColumn<int>("frames");
+    // The game shows a GIF's first frame: that one is decoded, the others are only walked to
+    // know the file is whole, so any number of them costs no more than the file's length.
+    void onlyTheFirstFrameIsDecoded_data() {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QSize>("shownSize");
         QTest::addColumn<QString>("reason");
-        const QString refused =
-            QStringLiteral("Die GIF-Datei ist mit %1 Einzelbildern zu groß für das Spiel");
-        QTest::newRow("four of 1024 x 1024") << 1024 << 1024 << 4 << QString();
-        QTest::newRow("four of 1024 x 1025") << 1024 << 1025 << 4 << refused.arg(4);
-        QTest::newRow("4096 of 1 x 1") << 1 << 1 << 4096 << QString();
-        QTest::newRow("4097 of 1 x 1") << 1 << 1 << 4097 << refused.arg(4097);
+        // Two frames of 3 x 2; the second begins after the screen and the first frame.
+        const QByteArray two = gifOfFrames(3, 2, 2);
+        const qsizetype second = 19 + (two.size() - 20) / 2;
+        const qsizetype secondData = second + 12;  // past descriptor, code size, block length
+        const auto damagedAt = [&](qsizetype from) {
+            QByteArray damaged = two;
+            for (qsizetype at = from; at < from + static_cast<uchar>(two[from - 1]); ++at) {
+                damaged[at] = '\xFF';
+            }
+            return damaged;
+        };
+        QByteArray beyond = two;
+        beyond[second + 1] = '\x05';  // the second frame's left edge, past the screen
+        QTest::newRow("four of 1024 x 1025")
+            << gifOfFrames(1024, 1025, 4) << QSize(1024, 1025) << QString();
+        QTest::newRow("4097 of 1 x 1") << gifOfFrames(1, 1, 4097) << QSize(1, 1) << QString();
+        QTest::newRow("a later frame's data damaged")
+            << damagedAt(secondData) << QSize(3, 2) << QString();
+        QTest::newRow("a later frame beyond the screen") << beyond << QSize(3, 2) << QString();
+        QTest::newRow("the first frame's data damaged")
+            << damagedAt(19 + 12) << QSize() << QStringLiteral("Die Bilddaten sind beschädigt");
+        QTest::newRow("a later frame cut short")
+            << two.left(secondData + 1) << QSize()
+            << QStringLiteral("Die GIF-Datei ist unvollständig: ihre Bilddaten brechen ab");
     }
-    void framesAreBoundTogether() {
-        QFETCH(int, width);
-        QFETCH(int, height);
-        QFETCH(int, frames);
+    void onlyTheFirstFrameIsDecoded() {
+        QFETCH(QByteArray, data);
+        QFETCH(QSize, shownSize);
         QFETCH(QString, reason);
-        const DecodedPicture decoded = decodeGif(gifOfFrames(width, height, frames));
+        const DecodedPicture decoded = decodeGif(data);
         QCOMPARE(decoded.reason, reason);
-        QCOMPARE(decoded.image.size(), reason.isEmpty() ? QSize(width, height) : QSize(0, 0));
+        QCOMPARE(decoded.image.size(), reason.isEmpty() ? shownSize : QSize(0, 0));
     }
 
     // Windows opens a device for a device's name in any folder, whatever follows the dot; a

@@ -19,18 +19,11 @@ QString damaged() {
     return QStringLiteral("Die Bilddaten sind beschädigt");
 }
 
-// All frames together may hold no more pixels than one picture: the work of decoding a file,
-// which must decode every frame to know it whole, stays that of one large picture. A frame
-// counts as at least 32 × 32, for what each costs beyond its pixels: at most 4,096 frames.
-constexpr qint64 maxFramePixels = maxPictureBytes / 4;
-constexpr qint64 leastFramePixels = qint64{32} * 32;
-
-// What the blocks of a GIF tell before anything is decoded: empty when they are whole and
-// within the game's limits, else the reason they are not.
+// What the blocks of a GIF tell before anything is decoded: empty when they are whole, else
+// the reason they are not.
 struct Blocks {
     QString fault;
     qint64 frames = 0;
-    qint64 pixels = 0;
 };
 
 // The bytes of the colour table that a descriptor's flags announce.
@@ -54,8 +47,9 @@ qsizetype skipSubBlocks(const QByteArray& data, qsizetype at) {
 
 // Walks a GIF's blocks. They are whole when the trailer 0x3B comes where they say, or when the
 // file ends right after a whole block that follows at least one picture: the trailer alone is
-// missing. What lies after the trailer is not read. Every frame must lie on the logical screen,
-// as giflib's own tools demand; a frame beyond it would show as a fragment.
+// missing. What lies after the trailer is not read. The first frame, the one shown, must lie on
+// the logical screen, as giflib's own tools demand; beyond it, it would show as a fragment.
+// Walking costs no more than the file's length, whatever its frames hold.
 Blocks walkBlocks(const QByteArray& data) {
     const auto size = data.size();
     const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(data[at]); };
@@ -85,14 +79,14 @@ Blocks walkBlocks(const QByteArray& data) {
                 }
                 const qint64 width = word(at + 5);
                 const qint64 height = word(at + 7);
-                if (word(at + 1) + width > word(6) || word(at + 3) + height > word(8)) {
+                if (blocks.frames == 0 &&
+                    (word(at + 1) + width > word(6) || word(at + 3) + height > word(8))) {
                     blocks.fault = QStringLiteral(
                         "Die GIF-Datei ist beschädigt: ein Einzelbild ragt über ihre Bildfläche "
                         "hinaus");
                     return blocks;
                 }
                 ++blocks.frames;
-                blocks.pixels += std::max(width * height, leastFramePixels);
                 at = skipSubBlocks(data, at + 10 + colourTable(byte(at + 9)) + 1);
                 if (at > size) {
                     blocks.fault = cut("ihre Bilddaten brechen ab");
@@ -111,11 +105,6 @@ Blocks walkBlocks(const QByteArray& data) {
     } else if (blocks.frames == 0) {
         blocks.fault = at < size ? QStringLiteral("Die GIF-Datei enthält kein Bild")
                                  : cut("ihre Bilddaten fehlen");
-    } else if (blocks.frames > 1 && blocks.pixels > maxFramePixels) {
-        // One frame too large is refused by its own size, once the screen has been judged.
-        blocks.fault =
-            QStringLiteral("Die GIF-Datei ist mit %1 Einzelbildern zu groß für das Spiel")
-                .arg(blocks.frames);
     }
     return blocks;
 }
@@ -165,8 +154,7 @@ std::optional<GraphicsControlBlock> control(GifByteType* extension) {
     return std::nullopt;
 }
 
-// Reads the picture whose descriptor comes next, row by row in the order shown; every picture of
-// the file is read whole, the first to be shown, the others so that damage there counts too.
+// Reads the picture whose descriptor comes next, row by row in the order shown.
 QString readPicture(GifFileType* gif, std::vector<GifPixelType>& pixels) {
     if (DGifGetImageDesc(gif) == GIF_ERROR) {
         return reasonFor(gif->Error);
@@ -239,10 +227,10 @@ QString screenFault(const GifFileType& gif) {
     return {};
 }
 
-// Reads the extension at the reader's place to its end. The first graphic control block before
-// the first picture counts, as giflib reads it: it may set `transparent`. Empty, or the reason
-// it cannot be read.
-QString readExtension(GifFileType* gif, bool beforeFirstPicture, std::optional<int>& transparent) {
+// Reads the extension at the reader's place, before the first picture, to its end. The first
+// graphic control block counts, as giflib reads it: it may set `transparent`. Empty, or the
+// reason it cannot be read.
+QString readExtension(GifFileType* gif, std::optional<int>& transparent) {
     int code = 0;
     GifByteType* extension = nullptr;
     if (DGifGetExtension(gif, &code, &extension) == GIF_ERROR) {
@@ -253,7 +241,7 @@ QString readExtension(GifFileType* gif, bool beforeFirstPicture, std::optional<i
         if (!read) {
             return damaged();
         }
-        if (beforeFirstPicture && !transparent) {
+        if (!transparent) {
             transparent = read->TransparentColor;
         }
     }
@@ -265,10 +253,9 @@ QString readExtension(GifFileType* gif, bool beforeFirstPicture, std::optional<i
     return {};
 }
 
-// Reads the records after the screen: the first picture is the one shown; later ones and the
-// extensions must be whole too.
+// Reads the records after the screen up to the first picture, the one shown. What follows it was
+// found whole by the walk and is not decoded: the game shows no other frame.
 DecodedPicture readRecords(GifFileType* gif, const Source& source) {
-    QImage shown;
     std::optional<int> transparent;
     std::vector<GifPixelType> pixels;
     for (;;) {
@@ -279,18 +266,19 @@ DecodedPicture readRecords(GifFileType* gif, const Source& source) {
             if (source.at < source.data.size() && record != TERMINATE_RECORD_TYPE) {
                 return {{}, reasonFor(gif->Error)};
             }
-            break;
+            return {{}, QStringLiteral("Die GIF-Datei enthält kein Bild")};
         }
         QString fault;
         if (record == EXTENSION_RECORD_TYPE) {
-            fault = readExtension(gif, shown.isNull(), transparent);
+            fault = readExtension(gif, transparent);
         } else if (record == IMAGE_DESC_RECORD_TYPE) {
             fault = readPicture(gif, pixels);
-            if (fault.isEmpty() && shown.isNull()) {
-                shown = compose(*gif, pixels, transparent.value_or(NO_TRANSPARENT_COLOR));
+            if (fault.isEmpty()) {
+                QImage shown = compose(*gif, pixels, transparent.value_or(NO_TRANSPARENT_COLOR));
                 if (shown.isNull()) {
-                    fault = reasonFor(D_GIF_ERR_NOT_ENOUGH_MEM);
+                    return {{}, reasonFor(D_GIF_ERR_NOT_ENOUGH_MEM)};
                 }
+                return {shown, {}};
             }
         } else {
             fault = damaged();
@@ -299,10 +287,6 @@ DecodedPicture readRecords(GifFileType* gif, const Source& source) {
             return {{}, fault};
         }
     }
-    if (shown.isNull()) {
-        return {{}, QStringLiteral("Die GIF-Datei enthält kein Bild")};
-    }
-    return {shown, {}};
 }
 
 }  // namespace
