@@ -2,8 +2,8 @@
 # Installs what is missing, builds Pluffern and runs the whole test suite: once as a normal
 # build, then clang-tidy and cppcheck over it, once built with Clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer; runs the picture threads and whole matches under ThreadSanitizer;
-# fuzzes the picture decoders for a minute each; and builds it for Windows (its libraries in
-# the background from the start) and runs its tests under Wine. Each step says how long it took.
+# fuzzes the picture decoders for a minute each; and builds it for Windows (in the background
+# from the start) and runs its tests under Wine. Each step says how long it took.
 # PLUFFERN_TEST_EXCLUDE, a ctest regular expression, leaves tests out of the Linux passes.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,13 +20,14 @@ step() {
 "$here/tools/setup.sh" "$here/build" "${strict[@]}"
 step "installing and the build"
 
-# What Windows needs that is kept per machine (Qt's cross-build above all) is built meanwhile,
-# at idle priority: it takes only the time the Linux steps leave, mostly while their tests wait
-# on the clock, and a waking test never waits for it.
-libraries_log=$here/build/windows-libraries.log
-setsid ionice -c 3 chrt --idle 0 "$here/tools/windows.sh" --libraries >"$libraries_log" 2>&1 &
-libraries=$!
-trap '[ -z "$libraries" ] || kill -- -"$libraries" 2>/dev/null || true' EXIT
+# The Windows build (Qt's cross-build above all, once per machine; the game; the .zip and the
+# installer) is made meanwhile, at idle priority: it takes only the time the Linux steps leave,
+# mostly while their tests wait on the clock, and a waking test never waits for it.
+windows_log=$here/build/windows-build.log
+setsid ionice -c 3 chrt --idle 0 "$here/tools/windows.sh" --build "$here/build-windows" \
+    >"$windows_log" 2>&1 &
+windows=$!
+trap '[ -z "$windows" ] || kill -- -"$windows" 2>/dev/null || true' EXIT
 ctest --test-dir "$here/build" --output-on-failure -j"$(nproc)" "${exclude[@]}"
 step "the tests"
 "$here/tools/analyse.sh" "$here/build"
@@ -95,13 +96,12 @@ done
 [ -z "$failed" ] || { echo "test: fuzzing failed for:$failed" >&2; exit 1; }
 step "fuzzing"
 
-# Windows: the game against the libraries built meanwhile, the .zip and the installer, and their
-# tests under Wine.
+# Windows: the build made meanwhile, and its tests under Wine.
 status=0
-wait "$libraries" || status=$?
-libraries=
-cat "$libraries_log"
-[ $status -eq 0 ] || { echo "test: the Windows libraries failed ($status)" >&2; exit 1; }
-step "waiting for the Windows libraries"
-"$here/tools/windows.sh" "$here/build-windows"
-step "Windows"
+wait "$windows" || status=$?
+windows=
+cat "$windows_log"
+[ $status -eq 0 ] || { echo "test: the Windows build failed ($status)" >&2; exit 1; }
+step "waiting for the Windows build"
+"$here/tools/windows.sh" --test "$here/build-windows"
+step "the Windows tests"
