@@ -29,15 +29,17 @@ int readSource(GifFileType* gif, GifByteType* into, int length) {
     std::abort();
 }
 
+// The bytes of the colour table that a descriptor's flags announce.
+qsizetype colourTable(unsigned char flags) {
+    return (flags & 0x80) ? 3 << ((flags & 0x07) + 1) : 0;
+}
+
 // The bytes without the extensions that hold no sub-block at all. Those are valid and add
 // nothing, but giflib's complete read takes the byte after one for another sub-block's length
 // and loses its place in the file.
 QByteArray withoutEmptyExtensions(const QByteArray& data) {
     const auto byte = [&](qsizetype at) { return static_cast<unsigned char>(data[at]); };
-    const auto table = [](unsigned char flags) -> qsizetype {
-        return (flags & 0x80) ? 3 << ((flags & 0x07) + 1) : 0;
-    };
-    qsizetype at = 13 + table(byte(10));
+    qsizetype at = 13 + colourTable(byte(10));
     QByteArray kept = data.left(at);
     while (at < data.size()) {
         const qsizetype start = at;
@@ -49,7 +51,7 @@ QByteArray withoutEmptyExtensions(const QByteArray& data) {
         if (kind == 0x21) {
             at += 2;
         } else if (kind == 0x2C && at + 10 <= data.size()) {
-            at += 10 + table(byte(at + 9)) + 1;
+            at += 10 + colourTable(byte(at + 9)) + 1;
         } else {
             break;
         }
@@ -120,8 +122,7 @@ bool restIsWhole(const QByteArray& data, qsizetype at) {
         if (byte(at) == 0x21) {
             at += 2;
         } else if (byte(at) == 0x2C && at + 10 <= data.size()) {
-            const unsigned char flags = byte(at + 9);
-            at += 10 + ((flags & 0x80) ? 3 << ((flags & 0x07) + 1) : 0) + 1;
+            at += 10 + colourTable(byte(at + 9)) + 1;
         } else {
             return false;
         }

@@ -344,9 +344,9 @@ private slots:
             << damagedAt(secondData) << QSize(3, 2) << QString();
         QTest::newRow("a later frame beyond the screen") << beyond << QSize(3, 2) << QString();
         QTest::newRow("the first frame's data damaged")
-            << damagedAt(19 + 12) << QSize() << QStringLiteral("Die Bilddaten sind beschädigt");
+            << damagedAt(19 + 12) << QSize(0, 0) << QStringLiteral("Die Bilddaten sind beschädigt");
         QTest::newRow("a later frame cut short")
-            << two.left(secondData + 1) << QSize()
+            << two.left(secondData + 1) << QSize(0, 0)
             << QStringLiteral("Die GIF-Datei ist unvollständig: ihre Bilddaten brechen ab");
     }
     void onlyTheFirstFrameIsDecoded() {
@@ -355,7 +355,7 @@ private slots:
         QFETCH(QString, reason);
         const DecodedPicture decoded = decodeGif(data);
         QCOMPARE(decoded.reason, reason);
-        QCOMPARE(decoded.image.size(), reason.isEmpty() ? shownSize : QSize(0, 0));
+        QCOMPARE(decoded.image.size(), shownSize);
     }
 
     // Windows opens a device for a device's name in any folder, whatever follows the dot; a
